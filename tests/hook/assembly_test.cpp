@@ -1,0 +1,46 @@
+#include "hook/assembly.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/text.h"
+#include "tests/support/profiles.h"
+#include "tests/support/rows.h"
+
+namespace zol {
+namespace {
+
+using testing::ElementsAre;
+
+Lines InFull(const ShortRows& rows) { return SplitLines(Expand(rows, "\n")); }
+
+ShortRows Assembled(const ProgramSources& sources, const ControlProfile& profile) {
+  return Shorten(Expand(AssembleProgram(sources, profile.Units)));
+}
+
+TEST(Assembly, UnitsAreNumberedThroughAllMacrosIntoTheEndUnit) {
+  const ProgramSources sources = {
+      InFull({"0000|h", "0100|0  head", "-", "*", "4000|shape", "0000|never"}),
+      {InFull({"-", "0000|h", "1000|17 a", "5000|shape", "-", "-", "0000|h", "0000dropped",
+               "1100|1  b", "-", "*"}),
+       InFull({"0000|h", "-", "1200|999c", "*", "5100|behind the end row"})},
+      InFull({"-", "0000|h", "0400|1  not here", "0500|1  end", "*"})};
+  EXPECT_THAT(Assembled(sources, kProfileT32),
+              ElementsAre("0000|h", "0100|0  head", "-",                     //
+                          "0000|h", "1000|1  a", "5000|shape", "-",          //
+                          "0000|h", "1100|2  b", "-",                        //
+                          "0000|h", "1200|3  c", "5100|behind the end row",  //
+                          "0000|h", "0400|1  not here", "0500|4  end"));
+}
+
+TEST(Assembly, AFourDigitUnitNumberShiftsNoColumn) {
+  const ProgramSources sources = {
+      .macros = std::vector(1000, InFull({"0000|h", "2000|1     BOHREN", "-"})),
+      .end_template = InFull({"0400|1       ENDE"})};
+  const ShortRows program = Assembled(sources, kProfileTMA);
+  EXPECT_EQ(program.at(998 * 3 + 1), "2000|999   BOHREN");
+  EXPECT_EQ(program.at(999 * 3 + 1), "2000|1000  BOHREN");
+  EXPECT_EQ(program.back(), "0400|1001    ENDE");
+}
+
+}  // namespace
+}  // namespace zol

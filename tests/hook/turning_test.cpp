@@ -1,0 +1,172 @@
+#include <cmath>
+
+#include "tests/hook/hook_test.h"
+
+namespace zol {
+namespace {
+
+using namespace fake;
+
+class Turning : public HookTest {
+ protected:
+  Turning() { options().side_code = "AUS"; }
+
+  std::vector<std::string> Turn(Chains chains, std::string_view script = "") {
+    return Capture("DREHEN", std::move(chains), script);
+  }
+
+  std::string KeywordOf(const Entity& arc) { return Turn({{arc}}).at(1).substr(0, 5); }
+};
+
+TEST_F(Turning, LinesGiveDiameterAndLengthInTheDirectionOfTheChain) {
+  const Entity line = Line({-0.0004, 40}, {-30, 40});
+  EXPECT_THAT(Turn({{line}, {Reversed(Line({-1, -0.0004}, {-2, 1}))}}),
+              ElementsAre("(1", "[LINIE] 80.000 -0.000 80.000 30.000", "1)",  //
+                          "(2", "[LINIE] 2.000 2.000 0.000 1.000", "2)"));
+  options().Conventional = true;
+  EXPECT_THAT(Turn({{line}}), ElementsAre("(1", "[LINIE] 80.000 0.000 80.000 -30.000", "1)"));
+}
+
+TEST_F(Turning, AnArcIsConcaveOrConvexByTheSideOfTheMaterial) {
+  const struct {
+    const char* side;
+    Entity arc;
+    const char* keyword;
+  } cases[] = {
+      {"AUS", Arc({-28, 17}, 2, 180, 90), "[KAV]"},
+      {"INN", Arc({-28, 17}, 2, 180, 90), "[VEX]"},
+      {"AUS", Arc({-33, 22}, 3, 0, 90), "[VEX]"},
+      {"AUS", Arc({-20, 20}, 5, 120, 120), "[KAV]"},  // both ends at one x
+      {"PLA", Arc({0, 20}, 5, 100, 60), "[KAV]"},
+      {"PLA", Arc({0, 20}, 5, 20, 60), "[VEX]"},
+      // The ends differ by a hair, and the coordinate that this calls for does not decide.
+      {"AUS", Arc({-20, 20}, 5, 120, 120.00001), "[KAV]"},
+      {"PLA", Arc({-20, 20}, 5, 210, 120.00001), "[KAV]"},
+      // Mirrored: its centre is stored at x = 20, and lies at -20 in the world.
+      {"PLA", Arc({20, 20}, 5, 100, 60, kBottomView), "[VEX]"},
+  };
+  for (const auto& c : cases) {
+    options().side_code = c.side;
+    EXPECT_EQ(KeywordOf(c.arc), c.keyword) << "case " << &c - cases;
+  }
+}
+
+TEST_F(Turning, AnArcOverHalfACircleIsSplitInViewOneWhateverTheConstructionView) {
+  constr_view_n = kBottomView;
+  EXPECT_EQ(Turn({{Arc({-20, 20}, 5, 0, 180.0004)}}).size(), 3);
+  EXPECT_EQ(Turn({{Arc({-20, 20}, 5, 0, 180.001)}}).size(), 4);
+  EXPECT_THAT(Turn({{Reversed(Arc({-20, 20}, 5, 315, 270))}}),
+              ElementsAre("(1", "[VEX] 32.929 23.536 5.000 50.000 20.000",
+                          "[VEX] 50.000 20.000 5.000 32.929 16.464", "1)"));
+}
+
+TEST_F(Turning, RepeatsAreDroppedButSharedEdgesAndDifferentArcsAreNot) {
+  const Entity edge = Line({0, 1}, {-1, 1});
+  const std::string record = "[LINIE] 2.000 -0.000 2.000 1.000";
+  EXPECT_THAT(Turn({{edge, Point({5, 5}), Arc({0, 0}, 1, 0, 0), edge}, {edge}}),
+              ElementsAre("(1", record, "1)", "(2", "2)"));
+  EXPECT_THAT(Turn({{edge}, {edge, Line({-1, 1}, {-1, 2})}}),
+              ElementsAre("(1", record, "1)", "(2", record, testing::_, "2)"));
+
+  const Entity upper = Arc({-5, 10}, 5, 0, 180);
+  Entity lower = Arc({-5, 10}, 5, 0, -180);
+  lower.record.second = upper.record.second;
+  EXPECT_THAT(Turn({{upper, upper, Reversed(lower)}}),
+              ElementsAre("(1", "[VEX] 20.000 -0.000 5.000 20.000 10.000",
+                          "[KAV] 20.000 10.000 5.000 20.000 -0.000", "1)"));
+}
+
+TEST_F(Turning, MarkedLinesTakeTheFollowingArcsAsCornerRadii) {
+  const Chains contour = {{Marked(Line({0.0002, 5}, {0.0002, 13})), Arc({-2, 13}, 2, 0, 90),
+                           Marked(Line({-2, 15}, {-27, 15})), Reversed(Arc({-27, 18}, 3, 180, 90)),
+                           Line({-30, 18}, {-30, 25})}};
+  EXPECT_EQ(Turn(contour).size(), 7) << "without the option";
+
+  options().Transitions = true;
+  EXPECT_THAT(Turn(contour), ElementsAre("(1", "[UEBER] 10.000 -0.000 30.000 -0.000 2.000",
+                                         "[UEBER] 30.000 -0.000 30.000 30.000 3.000",
+                                         "[LINIE] 30.000 30.000 50.000 30.000", "1)"));
+}
+
+TEST_F(Turning, EveryOtherSequenceAfterAMarkedLineIsWrittenAsItIs) {
+  const Entity marked = Marked(Line({0, 15}, {-28, 15}));
+  const Entity arc = Reversed(Arc({-28, 17}, 2, 180, 90));
+  const Entity face = Line({-30, 17}, {-30, 25});
+  const Chains sequences[] = {
+      {{marked, arc}, {face}},
+      {{marked}, {arc, face}},
+      {{marked, Line({-28, 15}, {-28, 20}), arc, face}},
+      {{marked, arc, Arc({-33, 17}, 3, 0, 90), Line({-33, 20}, {-40, 25})}},
+      {{marked, arc, Spline({{-30, 17}, {-30, 20}})}},
+      {{marked, Arc({-30, 15}, 2, 0, -180), Line({-32, 15}, {-40, 15.0004})}},
+      {{marked, Arc({-28, 13}, 2, 90, 270), Line({-26, 13}, {-26, 20})}},
+  };
+  for (const Chains& chains : sequences) {
+    options().Transitions = false;
+    const auto ordinary = Turn(chains, Enter("5"));
+    options().Transitions = true;
+    EXPECT_EQ(Turn(chains, Enter("5")), ordinary);
+    EXPECT_EQ(ordinary.at(1), "[LINIE] 30.000 -0.000 30.000 28.000");
+  }
+}
+
+TEST_F(Turning, ASplineIsWalkedInStepsThatTheUserMustGive) {
+  constr_view_n = kBottomView;
+  const Entity spline = Spline({{0, 10}, {-12, 10}});
+  EXPECT_THAT(
+      Turn({{spline}, {Reversed(spline)}},
+           "escape\n" + Enter("0") + Enter("inf") + Enter("5") + Enter("7")),
+      ElementsAre("(1", "[LINIE] 20.000 -0.000 20.000 5.000", "[LINIE] 20.000 5.000 20.000 10.000",
+                  "[LINIE] 20.000 10.000 20.000 12.000", "1)",  //
+                  "(2", "[LINIE] 20.000 12.000 20.000 5.000", "[LINIE] 20.000 5.000 20.000 -0.000",
+                  "2)"));
+  EXPECT_THAT(messages_, ElementsAre("Spline, Elementlänge eingeben:", "Bitte eine Zahl eingeben.",
+                                     "Spline, Elementlänge eingeben:"));
+}
+
+TEST_F(Turning, ASplineWalkEndsOnlyWhenAllThreeCoordinatesHaveArrived) {
+  EXPECT_EQ(Turn({{Spline({{0, 1, 0}, {-2, 1, 0}, {-2, 1, 4}})}}, Enter("2")).size(), 2 + 3);
+}
+
+TEST_F(Turning, ACaptureWithoutASoundResultWritesNothing) {
+  const Entity good = Line({0, 1}, {-1, 1});
+  const Entity spline = Spline({{0, 1}, {-100, 1}});
+  EXPECT_EQ(Turn({{spline}}, Enter("0.001")).size(), 2 + 100'000);
+
+  options().side_code = "BEI";
+  for (const Entity& bad :
+       {Line({0, 1e308}, {1, 1}), Line({NAN, 1}, {1, 1}), spline, Arc({0, 5}, 1, 0, 90)}) {
+    EXPECT_THAT(Turn({{good}, {bad}}, Enter("0.00099")), IsEmpty());
+    EXPECT_THAT(messages_, testing::Contains(kCaptureFailed));
+  }
+}
+
+TEST_F(Turning, PointsPairUpAcrossChains) {
+  const Chains pair = {{Point({-2, 38}), Arc({0, 0}, 1, 0, 90)}, {Point({0, 40}), Point({9, 9})}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"FAS", "[LINIE] 76.000 2.000 80.000 -0.000"},
+      {"EST", "[LINIE] 76.000 2.000 80.000 -0.000"},
+      {"SCH", "[LINIE] 76.000 -2.000 80.000 0.000"},
+      {"TBO", "[LINIE] 0.000 2.000 0.000 -0.000"},
+  };
+  for (const auto& [keyword, record] : cases) {
+    EXPECT_THAT(Capture(keyword, pair), ElementsAre(record));
+  }
+}
+
+TEST_F(Turning, APointPickedTwiceLosesNoPair) {
+  const Entity a = Point({-1, 1});
+  const Entity b = Point({-2, 2});
+  EXPECT_THAT(Capture("FAS", Chains{{a, a, b, b, Point({-3, 3})}}),
+              ElementsAre("[LINIE] 2.000 1.000 4.000 2.000", "[LINIE] 4.000 2.000 6.000 3.000"));
+}
+
+TEST_F(Turning, AThreadTakesOnlyLines) {
+  const Entity line = Line({-20, 8}, {2, 8});
+  EXPECT_THAT(
+      Capture("GEW", Chains{{Reversed(line), Arc({0, 0}, 1, 0, 90), Spline({{}, {1}})}, {line}}),
+      ElementsAre("(1", "[LINIE] 16.000 -2.000 16.000 20.000", "1)", "(2", "2)"));
+}
+
+}  // namespace
+}  // namespace zol

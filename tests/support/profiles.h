@@ -1,0 +1,13 @@
+#pragma once
+
+#include "hook/control_profile.h"
+
+namespace zol {
+
+extern const ControlProfile kProfileT32;
+extern const ControlProfile kProfileT64;
+extern const ControlProfile kProfileTMA;
+extern const ControlProfile kProfileM32;
+extern const ControlProfile kProfileMSM;
+
+}  // namespace zol
