@@ -29,6 +29,12 @@ std::string JoinBlock(const Block& block) {
   return text;
 }
 
+std::string JoinWithEndRow(const Block& block) {
+  std::string text = JoinBlock(block);
+  text.append(kEndRow).append("\n");
+  return text;
+}
+
 std::vector<std::string> RowTexts(const Block& block) {
   std::vector<std::string> texts;
   for (const Row& row : block) texts.push_back(row.text);

@@ -39,6 +39,9 @@ Block SplitBlock(std::string_view block_text);
 // Each row's text, its code and '\n'.
 std::string JoinBlock(const Block& block);
 
+// The same and the end row, as a template file or a macro file holds it.
+std::string JoinWithEndRow(const Block& block);
+
 // What a list shows of each row.
 std::vector<std::string> RowTexts(const Block& block);
 

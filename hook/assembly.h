@@ -1,0 +1,23 @@
+// A whole program from the lines of its templates and macros.
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hook/unit_set.h"
+
+namespace zol {
+
+using Lines = std::vector<std::string>;
+
+struct ProgramSources {
+  Lines head_template;
+  std::vector<Lines> macros;
+  Lines end_template;
+};
+
+// The head unit, the macros' units numbered from 1, and the end unit with the next number.
+Lines AssembleProgram(const ProgramSources& sources, const UnitSet& units);
+
+}  // namespace zol

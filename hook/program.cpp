@@ -1,0 +1,111 @@
+#include "hook/program.h"
+
+#include "common/companions.h"
+#include "hook/assembly.h"
+#include "hook/launchers.h"
+#include "hook/target_path_dialog.h"
+#include "platform/files.h"
+#include "platform/front_end.h"
+#include "platform/process.h"
+
+namespace zol {
+namespace {
+
+struct Program {
+  Lines lines;
+  std::string missing;  // a line for each source that could not be had
+};
+
+Lines FetchTemplate(const Hook& hook, int mode) {
+  if (!RunBauRove(hook, mode)) return {};
+  return ReadLines(hook.profile.Kind.TemplateFile).value_or(Lines());
+}
+
+Program Assemble(const Hook& hook, MacroPaths macros) {
+  Program program;
+  const auto note = [&](const std::string& line) {
+    program.missing += (program.missing.empty() ? "" : "\n") + line;
+  };
+
+  ProgramSources sources;
+  sources.head_template = FetchTemplate(hook, kMaterialUnitMode);
+  if (sources.head_template.empty()) note(hook.texts[Text::kHeadUnitMissing]);
+  for (const std::string& path : macros) {
+    if (auto lines = ReadLines(path)) {
+      sources.macros.push_back(std::move(*lines));
+    } else {
+      note(FillIn(hook.texts[Text::kFileNotRead], {path}));
+    }
+  }
+  sources.end_template = FetchTemplate(hook, hook.profile.Units.EndUnit.mode);
+  if (sources.end_template.empty()) note(hook.texts[Text::kEndUnitMissing]);
+
+  program.lines = AssembleProgram(sources, hook.profile.Units);
+  return program;
+}
+
+// Nothing, after a message, unless the program is whole.
+std::optional<std::string> WholeProgramText(const Hook& hook, MacroPaths macros) {
+  const Program program = Assemble(hook, macros);
+  if (!program.missing.empty()) {
+    ShowMessage(program.missing);
+    return std::nullopt;
+  }
+  std::string text;
+  for (const std::string& line : program.lines) text.append(line).append("\n");
+  return text;
+}
+
+void ReportNotWritten(const Hook& hook, std::string_view path) {
+  ShowMessage(FillIn(hook.texts[Text::kFileNotWritten], {path}));
+}
+
+// An encoder has no result, and an earlier program at the target must not pass for the new one.
+bool Encode(const Hook& hook, const std::string& program_text) {
+  const auto before = StatusOf(hook.target_path);
+  RunEncoder(hook, program_text);
+  const auto after = StatusOf(hook.target_path);
+  return after && !after->is_folder && after != before;
+}
+
+}  // namespace
+
+std::vector<std::string> PreviewProgram(const Hook& hook, MacroPaths macros) {
+  return RowTexts(SplitRows(Assemble(hook, macros).lines));
+}
+
+bool MergeProgram(Hook& hook, MacroPaths macros) {
+  const auto program_text = WholeProgramText(hook, macros);
+  if (!program_text) return false;
+
+  DLG_DateiSchreiben target(hook);
+  if (target.DoModal() != kOk) return false;
+  hook.target_path = target.result_path();
+
+  if (!Encode(hook, *program_text)) {
+    ReportNotWritten(hook, hook.target_path);
+    return false;
+  }
+  if (!hook.profile.FormatChoice) return true;
+  if (target.format_choice() == DLG_DateiSchreiben::kMad) {
+    RunMaz2Mad(hook);
+  } else {
+    RunMaz2Mzk(hook);
+  }
+  return true;
+}
+
+bool OpenInEditor(const Hook& hook, MacroPaths macros) {
+  const auto program_text = WholeProgramText(hook, macros);
+  if (!program_text) return false;
+
+  const ProgramEditorFiles& editor = hook.profile.ProgramEditor;
+  if (!WriteText(editor.exchange_file, *program_text)) {
+    ReportNotWritten(hook, editor.exchange_file);
+    return false;
+  }
+  StartProgram(editor.program, editor.exchange_file);
+  return true;
+}
+
+}  // namespace zol
