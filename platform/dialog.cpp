@@ -72,6 +72,11 @@ void CDialog::Open(int id, int row) {
   Dispatch(id, Event::kOpen);
 }
 
+void CDialog::Point(int id, const Gesture& gesture) {
+  Item(id).gesture = gesture;
+  Dispatch(id, Event::kPoint);
+}
+
 void CDialog::OnInitDialog() { UpdateData(CDataExchange::kToControls); }
 
 void CDialog::OnOK() {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/dialog_template.h"
 
 namespace zol {
@@ -41,7 +43,9 @@ struct Control {
   bool checked = false;
   std::vector<std::string> rows;
   int selection = kNoRow;
-  std::optional<Bitmap> image;  // a button's, beside its text
+  std::optional<Bitmap> image;             // a button's, beside its text
+  std::shared_ptr<const Picture> picture;  // a canvas's
+  Gesture gesture;                         // the latest on a canvas
 };
 
 // One transfer between a dialog's members and its controls; see CDialog::DoDataExchange.
@@ -78,9 +82,10 @@ class CDialog {
   void Type(int id, std::string text);
   void Select(int id, int row);
   void Open(int id, int row);
+  void Point(int id, const Gesture& gesture);
 
  protected:
-  enum class Event { kClick, kChange, kSelect, kOpen };
+  enum class Event { kClick, kChange, kSelect, kOpen, kPoint };
 
   // Runs before the dialog is shown. This one transfers the members to the controls.
   virtual void OnInitDialog();

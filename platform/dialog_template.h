@@ -21,6 +21,7 @@ enum class ControlKind {
   kGroupBox,
   kListBox,
   kListView,
+  kCanvas,
 };
 
 // Bits that can be combined.

@@ -1,6 +1,5 @@
 #include "platform/process.h"
 
-#include "platform/front_end.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/win32.h"
 
@@ -25,7 +24,5 @@ bool InputIsTerminal() {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
 }
-
-FrontEnd* WindowFrontEnd() { return nullptr; }
 
 }  // namespace zol

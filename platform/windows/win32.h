@@ -9,3 +9,7 @@
 #endif
 #define UNICODE
 #include <windows.h>
+
+// These need the one above.
+#include <commctrl.h>
+#include <windowsx.h>

@@ -9,9 +9,7 @@ Vec3 StartOf(const Drawing& drawing, Link link) {
   return link.reversed ? entity.second : entity.first;
 }
 
-Vec3 EndOf(const Drawing& drawing, Link link) {
-  return StartOf(drawing, {link.entity, !link.reversed});
-}
+Vec3 EndOf(const Drawing& drawing, Link link) { return StartOf(drawing, Reversed(link)); }
 
 bool Meet(Vec3 a, Vec3 b) { return Tidy(Length(a - b)) <= kMeetingDistance; }
 

@@ -21,6 +21,8 @@ struct Link {
   bool operator==(const Link&) const = default;
 };
 
+inline Link Reversed(Link link) { return {link.entity, !link.reversed}; }
+
 // Never empty.
 using Chain = std::vector<Link>;
 

@@ -70,6 +70,10 @@ Entity MakeSpline(Nurbs curve) {
   return entity;
 }
 
+Vec3 PositionOf(const Entity& entity) {
+  return entity.kind == EntityKind::kArc ? ToWorld(entity.centre, entity.plane) : entity.first;
+}
+
 double PathLength(const Entity& entity) {
   if (entity.kind == EntityKind::kArc) return entity.radius * std::abs(entity.sweep);
   if (entity.kind == EntityKind::kSpline) return entity.spline->PathLength();

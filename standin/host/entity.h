@@ -34,6 +34,9 @@ Entity MakeSegment(const ViewMatrix& plane, Vec3 first, Vec3 second, double bulg
 // The curve must have no fault.
 Entity MakeSpline(Nurbs curve);
 
+// An arc's centre in the world; for any other entity its first point.
+Vec3 PositionOf(const Entity& entity);
+
 double PathLength(const Entity& entity);
 
 // The world point at this path distance from the first point, or from the second. At an end and

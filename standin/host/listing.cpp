@@ -12,8 +12,8 @@ std::string Describe(const Entity& entity) {
   if (entity.kind == EntityKind::kLine) return "line " + ends;
   if (entity.kind == EntityKind::kSpline) return "spline " + ends;
 
-  const std::string circle = "centre " + PointText(ToWorld(entity.centre, entity.plane)) +
-                             ", radius " + FormatFixed(entity.radius);
+  const std::string circle =
+      "centre " + PointText(PositionOf(entity)) + ", radius " + FormatFixed(entity.radius);
   return ToDegrees(entity.sweep) == kFullTurn ? "circle, " + circle : "arc " + ends + ", " + circle;
 }
 

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/library.h"
-#include "platform/text.h"
 #include "standin/host/console_picker.h"
+#include "standin/host/control_dialog.h"
 #include "standin/host/dxf.h"
 #include "standin/host/options.h"
+#include "standin/host/window_picker.h"
 
 namespace zol {
 namespace {
@@ -15,10 +17,14 @@ namespace {
 constexpr int kHostVersion = 1500;
 constexpr int kMissingLibraryStatus = 1;
 
+// Whoever has been asked in a window may have started us without a terminal that stays open.
+bool has_asked = false;
+
 void Report(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 [[noreturn]] void GiveUp(const std::string& reason, int status = kBadInputStatus) {
   Report(reason);
+  if (has_asked) ShowMessage(reason);
   std::exit(status);
 }
 
@@ -33,11 +39,20 @@ std::string ReadNativeFile(const std::string& path) {
   return bytes;
 }
 
-Drawing ReadDrawing(const std::string& path) {
-  DxfReading reading = ReadDxf(ReadNativeFile(path));
+Drawing ReadDrawing(const std::string& path, std::string_view text, const std::string& view) {
+  DxfReading reading = ReadDxf(text);
   if (!reading.fault.empty()) GiveUp(path + ", " + reading.fault);
+  if (const Complaint complaint = ChangeView(reading.drawing, view)) GiveUp(*complaint);
   if (!reading.passed_over.empty()) Report(path + ": passed over " + reading.passed_over);
   return std::move(reading.drawing);
+}
+
+std::optional<Drawing> AskForDrawing(const std::string& view) {
+  const auto path = AskForFile({.filter = "DXF drawings (*.dxf)|*.dxf|"});
+  if (!path) return std::nullopt;
+  const auto text = ReadBytes(*path);
+  if (!text) GiveUp(*path + " cannot be read");
+  return ReadDrawing(*path, *text, view);
 }
 
 void RunHook(const MachineControl& control, const Drawing& drawing, Picker& picker) {
@@ -54,19 +69,37 @@ void RunHook(const MachineControl& control, const Drawing& drawing, Picker& pick
   m_main();
 }
 
-void Run(const Options& options) {
-  if (!options.fault.empty()) GiveUp(options.fault + "; " + std::string(kUsage));
+void RunInConsole(const Options& options) {
   if (options.control == nullptr || !options.drawing) GiveUp(std::string(kUsage));
-
-  Drawing drawing = ReadDrawing(*options.drawing);
-  if (const Complaint complaint = ChangeView(drawing, options.view)) GiveUp(*complaint);
-
+  Drawing drawing = ReadDrawing(*options.drawing, ReadNativeFile(*options.drawing), options.view);
   Console console(options.script ? ScriptTerminal(*options.script, ReadNativeFile(*options.script))
                                  : StandardTerminal());
   ConsolePicker picker(console, drawing);
   SelectFrontEnd(&console);
   RunHook(*options.control, drawing, picker);
   SelectFrontEnd(nullptr);
+}
+
+void RunInWindows(const Options& options) {
+  has_asked = options.control == nullptr || !options.drawing;
+  const MachineControl* control = options.control ? options.control : AskForControl();
+  if (control == nullptr) return;
+  const std::optional<Drawing> drawing =
+      options.drawing
+          ? ReadDrawing(*options.drawing, ReadNativeFile(*options.drawing), options.view)
+          : AskForDrawing(options.view);
+  if (!drawing) return;
+  WindowPicker picker(*drawing);
+  RunHook(*control, *drawing, picker);
+}
+
+void Run(const Options& options) {
+  if (!options.fault.empty()) GiveUp(options.fault + "; " + std::string(kUsage));
+  if (options.script || WindowFrontEnd() == nullptr) {
+    RunInConsole(options);
+  } else {
+    RunInWindows(options);
+  }
 }
 
 }  // namespace

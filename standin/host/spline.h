@@ -12,6 +12,8 @@ class Spline {
   // The curve must have no fault.
   explicit Spline(Nurbs curve) : curve_(std::move(curve)) {}
 
+  const Nurbs& curve() const { return curve_; }
+
   double PathLength() const;
 
   // `distance` lies between 0 and the path length.
