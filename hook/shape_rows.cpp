@@ -16,6 +16,10 @@ void ShapeRows::Repeat(const Block& block) {
 }
 
 Row& ShapeRows::Add(std::initializer_list<Cell> cells) {
+  // A macro that was saved without geometry comes back closed. Behind its separator the shape rows
+  // would be assembled as a unit of their own.
+  while (empty() && !rows_.empty() && rows_.back() == SeparatorRow()) rows_.pop_back();
+
   Row& row = rows_.emplace_back(MakeRow(" " + std::to_string(next_number_++), row_code_));
   Put(row, cells);
   return row;

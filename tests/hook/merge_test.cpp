@@ -185,6 +185,12 @@ TEST_F(Merge, ABlockWithoutAUnitOrWithoutRecordsOnlyGetsItsSeparator) {
   }
 }
 
+TEST_F(Merge, ShapeRowsGoInsideAUnitThatWasSavedWithoutGeometry) {
+  EXPECT_THAT(Merged({"-", "1500|unit", "-"}, "AUS", InChain(kLine) + InChain(kLine)),
+              ElementsAre("-", "1500|unit", HasSubstr("5400| 1"),
+                          "-", "1500|unit", HasSubstr("5400| 1"), "-"));
+}
+
 constexpr char kIndex[] = "[INDEX]\n135.000 30.000 \n";
 
 TEST_F(Merge, TheIndexUnitIsFilledForTheKindOfMachine) {
