@@ -4,20 +4,15 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 
+#include "bench/measure.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "tests/convert/programs.h"
-#include "tests/support/sandbox.h"
 
 namespace zol {
 namespace {
@@ -25,33 +20,6 @@ namespace {
 constexpr int64_t kLargestBody = 3'200'000;
 constexpr char kProgram[] = R"(C:\4711.M3M)";
 constexpr char kMadFile[] = R"(C:\4711.mad)";
-
-Sandbox SandboxInMemory() {
-  setenv("TMPDIR", "/dev/shm", 1);
-  return {};
-}
-
-struct Cost {
-  double seconds = 0;
-  double peak_megabytes = 0;
-};
-
-// In a process of its own no run finds memory that the run before has made ready, and the peak is
-// this run's. The peak includes what the process inherits.
-Cost RunAlone(benchmark::State& state, const std::function<bool()>& work) {
-  malloc_trim(0);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
-
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0) {
-    state.SkipWithError("the run failed");
-  }
-  const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-  return {time.count(), static_cast<double>(usage.ru_maxrss) * 1024 / 1e6};
-}
 
 void WriteProgram(size_t body) {
   Sandbox::Write(kProgram, ProgramHeader(250, "WELLE") + Counting(body));

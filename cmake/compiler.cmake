@@ -1,5 +1,3 @@
-option(ZOL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
-
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -28,6 +26,12 @@ if(ZOL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   list(APPEND flags ${sanitizers} -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+if(ZOL_FUZZ)
+  list(APPEND flags -fsanitize=fuzzer-no-link)
+  # libFuzzer goes on reading the counters of a library that has been freed.
+  add_link_options(LINKER:-z,nodelete)
 endif()
 
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${flags}>")

@@ -2,6 +2,9 @@
 # holds a working installation too.
 set(ZOL_LAYOUT ${PROJECT_BINARY_DIR}/ZOL)
 
+# Builds all that is installed, and no test.
+add_custom_target(installation)
+
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/..")
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME standin)
@@ -9,6 +12,7 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME standin)
 # zol_place(TARGET FOLDER COMPONENT): builds and installs TARGET in C:\ZOL\FOLDER. COMPONENT is
 # `product` or `standin`.
 function(zol_place target folder component)
+  add_dependencies(installation ${target})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ZOL_LAYOUT}/${folder}

@@ -78,7 +78,6 @@ bool WriteMadFile(const MadControl& control, const std::string& path) {
 // Replaces the program file at `path` by its MAD file. For the Smart and Matrix controls the result
 // is the path and '\n'; for the others, and after any failure, it is empty. An unknown control does
 // nothing at all. Nothing carries over from one call to the next.
-// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass copies.
 extern "C" std::string Maz2MadStart(std::string path, std::string control) {
   const MadControl* known = FindMadControl(control);
   if (known == nullptr || !WriteMadFile(*known, path)) return {};

@@ -1,4 +1,4 @@
-#include "standin/host/options.h"
+#include "standin/host/command_line.h"
 
 #include "platform/text.h"
 
@@ -14,13 +14,13 @@ const MachineControl* FindMachineControl(std::string_view name) {
 
 }  // namespace
 
-Options ParseOptions(std::span<const char* const> arguments) {
-  Options options;
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+  CommandLine command_line;
   for (auto next = arguments.begin(); next != arguments.end();) {
     const std::string word = *next++;
     if (!word.starts_with('-')) {
-      if (options.drawing) return {.fault = "\"" + word + "\" is one drawing too many"};
-      options.drawing = word;
+      if (command_line.drawing) return {.fault = "\"" + word + "\" is one drawing too many"};
+      command_line.drawing = word;
       continue;
     }
     if (word != "--control" && word != "--view" && word != "--script") {
@@ -29,14 +29,14 @@ Options ParseOptions(std::span<const char* const> arguments) {
     if (next == arguments.end()) return {.fault = word + " needs a value"};
 
     const std::string value = *next++;
-    if (word == "--view") options.view = value;
-    if (word == "--script") options.script = value;
+    if (word == "--view") command_line.view = value;
+    if (word == "--script") command_line.script = value;
     if (word == "--control") {
-      options.control = FindMachineControl(value);
-      if (options.control == nullptr) return {.fault = "\"" + value + "\" is no control"};
+      command_line.control = FindMachineControl(value);
+      if (command_line.control == nullptr) return {.fault = "\"" + value + "\" is no control"};
     }
   }
-  return options;
+  return command_line;
 }
 
 }  // namespace zol

@@ -25,7 +25,7 @@ inline constexpr std::string_view kUsage =
     "DRAWING.dxf";
 
 // The paths are the system's own, as the shell gave them.
-struct Options {
+struct CommandLine {
   const MachineControl* control = nullptr;
   std::string view = "top";
   std::optional<std::string> script;
@@ -34,6 +34,6 @@ struct Options {
 };
 
 // Takes the arguments without the program's name. To leave one out is no fault here.
-Options ParseOptions(std::span<const char* const> arguments);
+CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 }  // namespace zol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/host/options.h"
+#include "standin/host/command_line.h"
 
 namespace zol {
 

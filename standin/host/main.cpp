@@ -5,10 +5,10 @@
 
 #include "platform/files.h"
 #include "platform/library.h"
+#include "standin/host/command_line.h"
 #include "standin/host/console_picker.h"
 #include "standin/host/control_dialog.h"
 #include "standin/host/dxf.h"
-#include "standin/host/options.h"
 #include "standin/host/window_picker.h"
 
 namespace zol {
@@ -69,40 +69,42 @@ void RunHook(const MachineControl& control, const Drawing& drawing, Picker& pick
   m_main();
 }
 
-void RunInConsole(const Options& options) {
-  if (options.control == nullptr || !options.drawing) GiveUp(std::string(kUsage));
-  Drawing drawing = ReadDrawing(*options.drawing, ReadNativeFile(*options.drawing), options.view);
-  Console console(options.script ? ScriptTerminal(*options.script, ReadNativeFile(*options.script))
-                                 : StandardTerminal());
+void RunInConsole(const CommandLine& command_line) {
+  if (command_line.control == nullptr || !command_line.drawing) GiveUp(std::string(kUsage));
+  Drawing drawing =
+      ReadDrawing(*command_line.drawing, ReadNativeFile(*command_line.drawing), command_line.view);
+  Console console(command_line.script
+                      ? ScriptTerminal(*command_line.script, ReadNativeFile(*command_line.script))
+                      : StandardTerminal());
   ConsolePicker picker(console, drawing);
   SelectFrontEnd(&console);
-  RunHook(*options.control, drawing, picker);
+  RunHook(*command_line.control, drawing, picker);
   SelectFrontEnd(nullptr);
 }
 
-void RunInWindows(const Options& options) {
-  has_asked = options.control == nullptr || !options.drawing;
-  const MachineControl* control = options.control ? options.control : AskForControl();
+void RunInWindows(const CommandLine& command_line) {
+  has_asked = command_line.control == nullptr || !command_line.drawing;
+  const MachineControl* control = command_line.control ? command_line.control : AskForControl();
   if (control == nullptr) return;
   const std::optional<Drawing> drawing =
-      options.drawing
-          ? ReadDrawing(*options.drawing, ReadNativeFile(*options.drawing), options.view)
-          : AskForDrawing(options.view);
+      command_line.drawing ? ReadDrawing(*command_line.drawing,
+                                         ReadNativeFile(*command_line.drawing), command_line.view)
+                           : AskForDrawing(command_line.view);
   if (!drawing) return;
   WindowPicker picker(*drawing);
   RunHook(*control, *drawing, picker);
 }
 
-void Run(const Options& options) {
-  if (!options.fault.empty()) GiveUp(options.fault + "; " + std::string(kUsage));
-  if (options.script || WindowFrontEnd() == nullptr) {
-    RunInConsole(options);
+void Run(const CommandLine& command_line) {
+  if (!command_line.fault.empty()) GiveUp(command_line.fault + "; " + std::string(kUsage));
+  if (command_line.script || WindowFrontEnd() == nullptr) {
+    RunInConsole(command_line);
   } else {
-    RunInWindows(options);
+    RunInWindows(command_line);
   }
 }
 
 }  // namespace
 }  // namespace zol
 
-int main(int argc, char** argv) { zol::Run(zol::ParseOptions({argv + 1, argv + argc})); }
+int main(int argc, char** argv) { zol::Run(zol::ParseCommandLine({argv + 1, argv + argc})); }
