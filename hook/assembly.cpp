@@ -31,6 +31,11 @@ void AppendMacro(const Lines& macro, int& unit_number, Lines& program) {
 
 }  // namespace
 
+bool HoldsUnit(const Lines& template_lines, const UnitSet& units) {
+  return std::ranges::any_of(SplitRows(ReadTemplateRows(template_lines, units)),
+                             [](const Row& row) { return UnitCode(row.code) != 0; });
+}
+
 Lines AssembleProgram(const ProgramSources& sources, const UnitSet& units) {
   Lines program = ReadTemplateRows(sources.head_template, units);
   int unit_number = 0;

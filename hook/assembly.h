@@ -17,6 +17,9 @@ struct ProgramSources {
   Lines end_template;
 };
 
+// Whether the template gives the program a unit, and not just headers, separators or nothing.
+bool HoldsUnit(const Lines& template_lines, const UnitSet& units);
+
 // The head unit, the macros' units numbered from 1, and the end unit with the next number.
 Lines AssembleProgram(const ProgramSources& sources, const UnitSet& units);
 

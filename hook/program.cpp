@@ -22,6 +22,7 @@ Lines FetchTemplate(const Hook& hook, int mode) {
 }
 
 Program Assemble(const Hook& hook, MacroPaths macros) {
+  const UnitSet& units = hook.profile.Units;
   Program program;
   const auto note = [&](const std::string& line) {
     program.missing += (program.missing.empty() ? "" : "\n") + line;
@@ -29,7 +30,7 @@ Program Assemble(const Hook& hook, MacroPaths macros) {
 
   ProgramSources sources;
   sources.head_template = FetchTemplate(hook, kMaterialUnitMode);
-  if (sources.head_template.empty()) note(hook.texts[Text::kHeadUnitMissing]);
+  if (!HoldsUnit(sources.head_template, units)) note(hook.texts[Text::kHeadUnitMissing]);
   for (const std::string& path : macros) {
     if (auto lines = ReadLines(path)) {
       sources.macros.push_back(std::move(*lines));
@@ -37,10 +38,10 @@ Program Assemble(const Hook& hook, MacroPaths macros) {
       note(FillIn(hook.texts[Text::kFileNotRead], {path}));
     }
   }
-  sources.end_template = FetchTemplate(hook, hook.profile.Units.EndUnit.mode);
-  if (sources.end_template.empty()) note(hook.texts[Text::kEndUnitMissing]);
+  sources.end_template = FetchTemplate(hook, units.EndUnit.mode);
+  if (!HoldsUnit(sources.end_template, units)) note(hook.texts[Text::kEndUnitMissing]);
 
-  program.lines = AssembleProgram(sources, hook.profile.Units);
+  program.lines = AssembleProgram(sources, units);
   return program;
 }
 

@@ -104,6 +104,11 @@ std::vector<GermanText<Text>> GermanUnitNames() {
 
 void LoadLanguageTexts(const Settings& settings, const TextLimits& limits, TextTable& texts,
                        UnitWordTable& words) {
+  // German needs no library, so nothing else would take the place of an earlier language.
+  if (settings.Lang == "DEU") {
+    texts = {};
+    words = {};
+  }
   if (const auto library = OpenLanguageLibrary(settings)) {
     texts.Load(*library, {1, limits.last_text, kTextIds});
     texts.Load(*library, kSharedMessages);

@@ -23,6 +23,9 @@ struct UnitRange {
   int last;
 };
 
+// A table that ends with this has a rule for every unit, and for a block without one.
+inline constexpr UnitRange kAnyUnit{0x00, 0xFF};
+
 // The first rule whose `units` hold `code`, or null.
 template <typename Rules>
 constexpr auto FindRule(const Rules& rules, int code) -> decltype(std::data(rules)) {

@@ -120,14 +120,6 @@ void CDialog::DDX_Text(CDataExchange& exchange, int id, double& value,
   }
 }
 
-void CDialog::DDX_Check(CDataExchange& exchange, int id, bool& value) {
-  if (exchange.direction == CDataExchange::kToControls) {
-    Item(id).checked = value;
-  } else {
-    value = Item(id).checked;
-  }
-}
-
 void CDialog::DDX_Radio(CDataExchange& exchange, int first_id, int& choice) {
   int place = 0;
   for (Control& button : RadioGroupOf(Item(first_id))) {

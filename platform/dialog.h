@@ -107,7 +107,6 @@ class CDialog {
   void DDX_Text(CDataExchange& exchange, int id, std::string& value);
   // Shows `complaint` and fails unless the control holds a finite number.
   void DDX_Text(CDataExchange& exchange, int id, double& value, const std::string& complaint);
-  void DDX_Check(CDataExchange& exchange, int id, bool& value);
   // `choice` counts the buttons of the group from 0.
   void DDX_Radio(CDataExchange& exchange, int first_id, int& choice);
 

@@ -20,8 +20,7 @@ double Root(double square) { return std::sqrt(std::max(square, 0.0)); }
 
 // A world point's angle about the axis, less half a turn if it lies below the axis (z < 0).
 double UpperAngle(Vec3 point) {
-  if (point.z == 0) return point.y < 0 ? 180 : 0;
-  return 90 - std::atan(point.y / point.z) * kDegreesPerRadian;
+  return PolarAngle(point.z < 0 ? Vec2{-point.y, -point.z} : Vec2{point.y, point.z});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr ShapeRule kShapes[] = {
     {kKrs,           Shape::kPoints,         "6000"},
     {kFet,           Shape::kSlots,          "6100"},
     {kContourUnits,  Shape::kMilledContour,  "6200"},
-    {{0, kKrs},      Shape::kNone,           kPlainCode},
+    {kAnyUnit,       Shape::kNone,           kPlainCode},
 };
 // clang-format on
 
@@ -45,12 +45,17 @@ class DrivenToolRows {
         xy_(on_face_ && options.XYOutput) {}
 
   void Add(const Record& record) {
-    if (shape_ == Shape::kPoints) Mark(AddPointRow(rows_, record, on_cylinder_));
+    if (shape_ == Shape::kPoints) AddPoint(record);
     if (shape_ == Shape::kSlots) AddSlot(record);
     if (shape_ == Shape::kMilledContour) AddContourElement(record);
   }
 
  private:
+  void AddPoint(const Record& record) {
+    const PointForm on_face = xy_ ? PointForm::kXY : PointForm::kPlain;
+    AddPointRow(rows_, record, on_cylinder_ ? PointForm::kWithOffset : on_face);
+  }
+
   void AddSlot(const Record& record) {
     const auto [radius, angle, z, fourth, end_z] = record.First<5>();
     Row& row = rows_.Add({{kRadius, radius}, {kAngle, angle}, {kZ, z}});
@@ -61,21 +66,20 @@ class DrivenToolRows {
   void AddContourElement(const Record& record) {
     // The end point is radius and angle on the face, angle and Z on the cylinder.
     const auto [radius, angle, z, end_u, end_v, arc_radius] = record.First<6>();
-    if (rows_.empty()) {
-      Mark(rows_.Add({{kFigure, "STP"}, {kRadius, radius}, {kAngle, angle}, {kZ, z}}));
-    }
+    if (rows_.empty()) Put(AddContourRow("STP"), {{kRadius, radius}, {kAngle, angle}, {kZ, z}});
     if (!record.IsLine() && !record.IsArc()) return;
 
     const std::string_view arc = record.kind == RecordKind::kRightArc ? "REC" : "LNK";
-    Row& row = rows_.Add({{kFigure, record.IsLine() ? "LIN" : arc}});
-    Mark(row);
+    Row& row = AddContourRow(record.IsLine() ? "LIN" : arc);
     if (on_face_) Put(row, {{kRadius, end_u}, {kAngle, end_v}});
     if (on_cylinder_) Put(row, {{kAngle, end_u}, {kZ, end_v}});
     if (record.IsArc() && (on_face_ || on_cylinder_)) Put(row, kArcRadius, arc_radius);
   }
 
-  void Mark(Row& row) const {
+  Row& AddContourRow(std::string_view figure) {
+    Row& row = rows_.Add({{kFigureColumn, figure}});
     if (xy_) MarkAsXY(row, kRadius, kAngle);
+    return row;
   }
 
   ShapeRows& rows_;

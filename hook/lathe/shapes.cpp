@@ -4,7 +4,6 @@ namespace zol {
 namespace {
 
 // The columns of the turning units' shape tables.
-constexpr size_t kFigure = 8;
 constexpr size_t kStartCorner = 17;
 constexpr size_t kStartX = 27;
 constexpr size_t kStartZ = 37;
@@ -46,8 +45,8 @@ void TurningRows::AddContourLine(const Record& record) {
     if (record.transition) start_corner_ = corner_radius;
     return;
   }
-  Row& row = x1 == x2 ? rows_.Add({{kFigure, "LIN"}})
-                      : rows_.Add({{kFigure, "KGL"}, {kStartX, x1}, {kStartZ, z1}});
+  Row& row = x1 == x2 ? rows_.Add({{kFigureColumn, "LIN"}})
+                      : rows_.Add({{kFigureColumn, "KGL"}, {kStartX, x1}, {kStartZ, z1}});
   Put(row, {{kEndX, x2}, {kEndZ, z2}});
   if (!start_corner_.empty()) PutCornerRadius(row, kStartCorner, start_corner_);
   if (record.transition) PutCornerRadius(row, kEndCorner, corner_radius);
@@ -56,7 +55,7 @@ void TurningRows::AddContourLine(const Record& record) {
 
 void TurningRows::AddContourArc(const Record& record) {
   const auto [x1, z1, radius, x2, z2] = record.First<5>();
-  rows_.Add({{kFigure, record.kind == RecordKind::kRightArc ? "KAV" : "VEX"},
+  rows_.Add({{kFigureColumn, record.kind == RecordKind::kRightArc ? "KAV" : "VEX"},
              {kStartX, x1},
              {kStartZ, z1},
              {kEndX, x2},
@@ -64,17 +63,17 @@ void TurningRows::AddContourArc(const Record& record) {
              {kArcRadius, radius}});
 }
 
-Row& AddPointRow(ShapeRows& rows, const Record& record, bool with_offset) {
-  const auto [first, second, third, offset] = record.First<4>();
-  return rows.Add({{point_column::kFigure, "PKT"},
-                   {point_column::kRadius, first},
-                   {point_column::kAngle, second},
-                   {point_column::kZ, third},
-                   {point_column::kOffset, with_offset ? offset : ""}});
-}
-
 void MarkAsXY(Row& row, size_t x_column, size_t y_column) {
   Put(row, {{x_column - 1, "x"}, {y_column - 1, "y"}});
+}
+
+void AddPointRow(ShapeRows& rows, const Record& record, PointForm form) {
+  using namespace point_column;
+  const auto [first, second, third, offset] = record.First<4>();
+  Row& row = rows.Add({{kFigureColumn, "PKT"}});
+  if (form == PointForm::kXY) MarkAsXY(row, kRadius, kAngle);
+  Put(row, {{kRadius, first}, {kAngle, second}, {kZ, third}});
+  if (form == PointForm::kWithOffset) Put(row, kOffset, offset);
 }
 
 }  // namespace zol

@@ -37,16 +37,19 @@ class TurningRows {
   std::string start_corner_;  // the radius that waits for the next line's row
 };
 
-// A row for a position of a driven tool; `with_offset` on the cylinder.
-Row& AddPointRow(ShapeRows& rows, const Record& record, bool with_offset);
+// Where the tables of turning units and of point units name a row's figure.
+inline constexpr size_t kFigureColumn = 8;
 
 // The letters in the columns before two fields tell the control that these hold x and y, not a
 // radius and an angle.
 void MarkAsXY(Row& row, size_t x_column, size_t y_column);
 
+// A row for a position of a driven tool.
+enum class PointForm { kPlain, kXY, kWithOffset };
+void AddPointRow(ShapeRows& rows, const Record& record, PointForm form);
+
 namespace point_column {
 
-inline constexpr size_t kFigure = 8;
 inline constexpr size_t kRadius = 17;
 inline constexpr size_t kAngle = 27;
 inline constexpr size_t kZ = 37;

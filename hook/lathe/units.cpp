@@ -40,7 +40,8 @@ constexpr OptionRule kOptions[] = {
     {kKrs,           kFace,    OptionBox::kXYOutput},
     {kRou,           kAnySide, OptionBox::kNone},
     {{kWel, kGbo},   kAnySide, OptionBox::kNone},
-    {{kFbr, kKrs},   kAnySide, OptionBox::kNone},
+    {{kFbr, kLnk},   kAnySide, OptionBox::kNone},
+    {kKrs,           kAnySide, OptionBox::kNone},
 };
 
 constexpr MacroNameRule kMacroNames[] = {

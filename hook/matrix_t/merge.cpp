@@ -53,7 +53,7 @@ constexpr ShapeRule kShapes[] = {
     {kFaceUnits,          kZY,      Shape::kMilledContour,  "CA02"},
     {kFaceUnits,          kXY,      Shape::kMilledContour,  "CB02"},
     {kContourUnits,       kAnySide, Shape::kMilledContour,  kPlainCode},
-    {{0, milling::kNuten}, kAnySide, Shape::kNone,          kPlainCode},
+    {kAnyUnit,            kAnySide, Shape::kNone,           kPlainCode},
 };
 // clang-format on
 
@@ -82,8 +82,8 @@ bool IsOnFace(const Options& options) {
 bool WantsXY(const Options& options) { return IsOnFace(options) && options.XYOutput; }
 
 void AddPoint(ShapeRows& rows, const Record& record, const Options& options) {
-  Row& row = AddPointRow(rows, record, options.side_code == kZC);
-  if (WantsXY(options)) MarkAsXY(row, point_column::kRadius, point_column::kAngle);
+  const PointForm otherwise = WantsXY(options) ? PointForm::kXY : PointForm::kPlain;
+  AddPointRow(rows, record, options.side_code == kZC ? PointForm::kWithOffset : otherwise);
 }
 
 void AddContourStart(ShapeRows& rows, const Record& record, const Options& options) {

@@ -42,6 +42,14 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+// Puts a new name on the disk. The file has that name whether or not this succeeds.
+void FlushFolder(const std::string& native_folder) {
+  const int folder = open(native_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
 }  // namespace
 
 std::optional<FileStatus> StatusOf(std::string_view path) {
@@ -74,7 +82,10 @@ bool MakeFolder(std::string_view path) { return mkdir(NativePath(path).c_str(), 
 bool RemoveFile(std::string_view path) { return unlink(NativePath(path).c_str()) == 0; }
 
 bool RenameFile(std::string_view from, std::string_view to) {
-  return rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+  const std::string target = NativePath(to);
+  if (rename(NativePath(from).c_str(), target.c_str()) != 0) return false;
+  FlushFolder(target.substr(0, target.rfind('/')));
+  return true;
 }
 
 std::optional<std::string> ReadBytes(std::string_view path) {

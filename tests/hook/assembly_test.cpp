@@ -32,6 +32,11 @@ TEST(Assembly, UnitsAreNumberedThroughAllMacrosIntoTheEndUnit) {
                           "0000|h", "0400|1  not here", "0500|4  end"));
 }
 
+TEST(Assembly, ATemplateWithoutAUnitRowCountsAsMissing) {
+  EXPECT_TRUE(HoldsUnit(InFull({"0000|h", "0100|0", "*"}), kProfileT32.Units));
+  EXPECT_FALSE(HoldsUnit(InFull({"-", "0000|h", "5000|shape", "0100|0", "*"}), kProfileT32.Units));
+}
+
 TEST(Assembly, AFourDigitUnitNumberShiftsNoColumn) {
   const ProgramSources sources = {
       .macros = std::vector(1000, InFull({"0000|h", "2000|1     BOHREN", "-"})),

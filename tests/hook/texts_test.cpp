@@ -54,16 +54,21 @@ TEST_F(Language, EachControlLoadsItsOwnRanges) {
   }
 }
 
-TEST_F(Language, GermanFillsOnlyWhatIsEmpty) {
+TEST_F(Language, EnglishOutlastsItsLibraryButNotTheChoiceOfGerman) {
   Sandbox::Write(kSettings, kEnglish);
-  Prepare(hook());
+  Use(kProfileM32);
   RemoveFile(R"(C:\ZOL\Common\ZolLangEN.dll)");
   Prepare(hook());
-  EXPECT_EQ(hook().texts[Text::kManage], "Manage");
-  Use(kProfileT32);
-  EXPECT_EQ(hook().texts[Text::kTakeOver],
-            "\xDC"
-            "bernehmen");
+  EXPECT_EQ(hook().texts[Text::kTakeOver], "Take over");
+
+  RemoveFile(kSettings);
+  Prepare(hook());
+  EXPECT_EQ(hook().texts[Text::kTakeOver], "\334bernehmen");
+  EXPECT_EQ(hook().words[UnitWord::kLine], "LINIE");
+
+  Sandbox::Write(kSettings, kEnglish);
+  Use(kProfileM32);
+  EXPECT_EQ(hook().texts[Text::kManage], "Verwalten");
 }
 
 }  // namespace

@@ -32,12 +32,10 @@ class Sample : public CDialog {
 
   void DoDataExchange(CDataExchange& exchange) override {
     DDX_Text(exchange, 10, number, "a number, please");
-    DDX_Check(exchange, 11, checked);
     DDX_Radio(exchange, 12, choice);
   }
 
   double number = 0;
-  bool checked = false;
   int choice = 0;
   std::vector<std::string> events;
 };
@@ -49,7 +47,6 @@ TEST(Console, CommandsWorkTheControls) {
   Sample dialog;
   EXPECT_EQ(dialog.DoModal(), kOk);
   EXPECT_EQ(dialog.number, 2.5);
-  EXPECT_TRUE(dialog.checked);
   EXPECT_EQ(dialog.choice, 1);
   EXPECT_THAT(dialog.events, ElementsAre("select two", "open two"));
   EXPECT_EQ(user.output(),
