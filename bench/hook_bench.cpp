@@ -1,5 +1,5 @@
-// Whole runs of ZolHost, from its start to the saved file. A contour of 100,000 elements may take
-// 1 second and 200 MB, 1,000 macros 0.2 seconds, and ten times the work 13 times as long.
+// A contour of 100,000 elements may take 1 second and 200 MB, 1,000 macros 0.2 seconds, and ten
+// times the work 13 times as long.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "bench/measure.h"
+#include "hook/program.h"
 #include "platform/files.h"
+#include "tests/support/profiles.h"
 #include "tests/support/rows.h"
 
 namespace zol {
@@ -17,23 +19,27 @@ constexpr char kMacro[] = R"(C:\ZOL\T32\Welle.tba)";
 constexpr char kProgram[] = R"(C:\ZOL\4711.t6m)";
 
 // Each run must leave at least so many rows in the file `result`.
-void MeasureHost(benchmark::State& state, const Sandbox& sandbox, const char* control,
-                 const char* result, int64_t rows) {
-  const auto script = sandbox.Native("C/script");
-  const auto drawing = sandbox.Native("C/drawing.dxf");
-  const auto execute = [&] {
-    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-    execl(ZOL_LAYOUT "/ZolHost", "ZolHost", "--control", control, "--script", script.c_str(),
-          drawing.c_str(), nullptr);
-    return false;
-  };
+void Measure(benchmark::State& state, const char* result, int64_t rows,
+             const std::function<bool()>& work) {
   for ([[maybe_unused]] auto iteration : state) {
     RemoveFile(result);
-    const Cost cost = RunAlone(state, execute);
+    const Cost cost = RunAlone(state, work);
     if (std::ssize(Sandbox::Read(result)) < rows * 136) state.SkipWithError("rows are missing");
     state.SetIterationTime(cost.seconds);
     state.counters["peak_MB"] = cost.peak_megabytes;
   }
+}
+
+// A whole run of ZolHost, from reading the drawing to the saved macro.
+void MeasureHost(benchmark::State& state, const Sandbox& sandbox, int64_t rows) {
+  const auto script = sandbox.Native("C/script");
+  const auto drawing = sandbox.Native("C/drawing.dxf");
+  Measure(state, kMacro, rows, [&] {
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    execl(ZOL_LAYOUT "/ZolHost", "ZolHost", "--control", "T32", "--script", script.c_str(),
+          drawing.c_str(), nullptr);
+    return false;
+  });
 }
 
 void WriteDrawing(std::string entities) {
@@ -61,7 +67,7 @@ void ContourToMacro(benchmark::State& state) {
   const Sandbox sandbox = SandboxInMemory();
   WriteDrawing(Contour(state.range(0)));
   WriteTurningScript("");
-  MeasureHost(state, sandbox, "T32", kMacro, state.range(0));
+  MeasureHost(state, sandbox, state.range(0));
 }
 
 // The spline is a little over 900 long.
@@ -72,24 +78,26 @@ void SplineToMacro(benchmark::State& state) {
       "10 0 20 10 10 -300 20 80 10 -600 20 10 10 -900 20 80 ");
   const double step = 910.0 / static_cast<double>(state.range(0));
   WriteTurningScript("type 19007 " + std::to_string(step) + "\nclick OK\n");
-  MeasureHost(state, sandbox, "T32", kMacro, state.range(0) * 98 / 100);
+  MeasureHost(state, sandbox, state.range(0) * 98 / 100);
 }
 
-// The time includes listing the macros, and choosing each one in the manager.
+// From the macro files to the encoded program.
 void MacrosToProgram(benchmark::State& state) {
   const Sandbox sandbox = SandboxInMemory();
   ShortRows macro = {"-", "0000|ENr.", "1000|1     WEL AUS", "0000|SEQ"};
   macro.resize(macro.size() + 20, "5000| 1      LIN");
-  std::string script = "click Verwalten\n";
+  std::vector<std::string> paths;
   for (int i = 0; i < state.range(0); ++i) {
-    Sandbox::Write(R"(C:\ZOL\640_T\)" + std::to_string(i) + ".tba",
-                   Expand(macro) + Expand({"-", "*"}));
-    script += "open 19011 " + std::to_string(i) + "\n";
+    paths.push_back(R"(C:\ZOL\640_T\)" + std::to_string(i) + ".tba");
+    Sandbox::Write(paths.back(), Expand(macro) + Expand({"-", "*"}));
   }
-  Sandbox::Write(R"(C:\script)", script + "click Zusammen\nclick OK\nclick Cancel\n");
   Sandbox::Write(R"(C:\ZOL\chook.t64)", "[Maschinen]\nA|C:\\ZOL\n");
-  WriteDrawing("");
-  MeasureHost(state, sandbox, "640_T", kProgram, state.range(0) * std::ssize(macro));
+
+  Measure(state, kProgram, state.range(0) * std::ssize(macro), [&] {
+    const ScriptedUser user("click OK");
+    Hook hook(kProfileT64);
+    return MergeProgram(hook, paths);
+  });
 }
 
 void InMilliseconds(benchmark::internal::Benchmark* runs) {
