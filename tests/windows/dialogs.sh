@@ -1,17 +1,20 @@
 # shellcheck shell=bash disable=SC2154
 # Works the real windows. Places are pixels of a Wine desktop of 1400 by 800.
 
-# Waits until a window with this title is in sight, and has had time to draw itself.
+in_sight() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+gone() { ! in_sight "$1"; }
+
+# await TITLE [gone]: waits for a window to come or to go, and then for the screen to be drawn.
 await() {
   local _
   for _ in {1..600}; do
-    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+    if "${2:-in_sight}" "$1"; then
       sleep 0.5
       return
     fi
     sleep 0.1
   done
-  echo "no window \"$1\" came up"
+  echo "waited in vain for the window \"$1\" ${2:-}"
   return 1
 }
 
@@ -48,6 +51,7 @@ END
   click 620 609 # Zyklus neu
   await Zyklen
   click 168 380 # Welle
+  await Zyklen gone
   click 163 607 # Übergänge
   click 712 665 # OK
 
@@ -77,7 +81,7 @@ END
   act key Return
   await '^ZOL$' # the stand-in encoder's notice
   act key Return
-  sleep 1
+  await Verwalten gone
   click 1263 117 # the close box
   wait $!
 

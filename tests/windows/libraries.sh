@@ -31,6 +31,9 @@ libraries_have_their_exports_and_need_no_runtime() {
   for library in "${!exports[@]}"; do
     same "$library" "$(exports_of "$product/$library")" "${exports[$library]}"
   done
+  # String table, version and manifest.
+  same "resource types" "$(x86_64-w64-mingw32-objdump -p "$product/Common/ZolLangEN.dll" |
+    sed -n 's/^[0-9a-f]\{3\}   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | xargs)" "6 10 18"
   same "compiler runtime" "$(x86_64-w64-mingw32-objdump -p "$product"/{.,*}/*.dll |
     grep -i 'DLL Name: lib' || true)" ""
 }
