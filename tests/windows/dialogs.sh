@@ -21,6 +21,14 @@ await() {
 act() { xdotool "$@" && sleep 0.5; }
 click() { act mousemove "$1" "$2" click 1; }
 double_click() { act mousemove "$1" "$2" click --repeat 2 --delay 80 1; }
+
+# Without a window manager the keyboard now and then stays with the desktop when one window
+# follows another. A click on the title bar hands it over.
+await_keys() {
+  await "$1"
+  act search --onlyvisible --name "$1" mousemove --window %1 100 10 click 1
+}
+
 enter() { act type "$1" && act key Return; }
 
 mouse_and_keyboard_lead_from_a_new_cycle_to_a_program() {
@@ -59,14 +67,14 @@ END
   click 959 287 # the chamfer at the face
   click 330 147 # the last line of the upper half
   act key Return
-  await '^ZOL$' # a spline needs a step
+  await_keys '^ZOL$' # a spline needs a step
   act key Return
-  await Eingabe
+  await_keys Eingabe
   enter 8
 
   await 'Baustein Ergebnis'
   click 470 647 # Ok, Weiter
-  await 'Save As'
+  await_keys 'Save As'
   enter Welle
 
   await 'Baustein erzeugen'
@@ -79,7 +87,7 @@ END
   act type 1001
   click 728 453 # JQ (MAD)
   act key Return
-  await '^ZOL$' # the stand-in encoder's notice
+  await_keys '^ZOL$' # the stand-in encoder's notice
   act key Return
   await Verwalten gone
   click 1263 117 # the close box
