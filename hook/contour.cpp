@@ -14,6 +14,7 @@ using enum EntityKind;
 
 constexpr double kSplitTolerance = 0.0005;  // degrees
 constexpr double kEndTolerance = 0.0005;
+constexpr double kMeetingDistance = 0.001;
 constexpr int kMostSplineSteps = 100'000;
 
 // What two lines or two arcs have in common if one repeats the other.
@@ -51,11 +52,13 @@ double Degrees(const Element& arc) { return std::abs(arc.entity.sweep) * kDegree
 bool WalkSpline(const Element& spline, std::vector<Piece>& pieces) {
   const Creep walk =
       spline.reversed ? init_creep_info(spline.handle, true) : init_creep(spline.handle);
+  const bool closed = Length(spline.End() - spline.Start()) <= kMeetingDistance;
   Vec3 from = spline.Start();
   for (int steps = 1; steps <= kMostSplineSteps; ++steps) {
     const Vec3 to = creep_along_ent(spline.handle, walk, steps * spline.step);
     pieces.push_back({spline, from, to});
-    if (AllWithin(to, spline.End(), kEndTolerance)) return true;
+    // One step would leave nothing of a closed spline but a line of no length.
+    if (AllWithin(to, spline.End(), kEndTolerance)) return !closed || steps > 1;
     from = to;
   }
   return false;

@@ -27,7 +27,7 @@ struct Piece {
 std::vector<Chain> WithoutRepeats(std::span<const Chain> chains);
 
 // Hands the pieces of each chain to `write`, between the chain's brackets. A spline that takes too
-// many steps fails the capture.
+// many steps fails the capture, and so does a closed one that takes only one.
 void WriteContours(std::span<const Chain> chains, CaptureBuffer& buffer,
                    const std::function<void(std::span<const Piece>)>& write);
 

@@ -25,10 +25,14 @@ bool FacesLikeConstructionView(ViewNumber view) {
   return AllWithin(get_view_matrix(constr_view_n).normal, get_view_matrix(view).normal, kTolerance);
 }
 
+double DirectionOf(Vec2 vector) {
+  const double angle = v_angle(vector) * kDegreesPerRadian;
+  return angle >= 360 ? angle - 360 : angle;
+}
+
 double ConstructionPlaneAngle(ViewNumber view) {
   const Vec3 normal = world_to_view(view_to_world({0, 0, 1}, constr_view_n), view);
-  const double angle = v_angle({normal.x, normal.y}) * kDegreesPerRadian;
-  return angle >= 360 ? angle - 360 : angle;
+  return DirectionOf({normal.x, normal.y});
 }
 
 }  // namespace zol

@@ -12,6 +12,9 @@ namespace zol {
 
 inline constexpr double kDegreesPerRadian = 57.29577951308233;
 
+// How far a drawing may stray from the fillet or the slot that a record makes of it.
+inline constexpr double kDrawingTolerance = 0.01;
+
 // 0 for a value below the controls' resolution. It is always +0, which prints as "-0.000" once
 // it is negated: the merges rely on every zero of a column having the same text.
 inline double Snap(double value) { return std::abs(value * 1000) < 1 ? 0 : value; }
@@ -28,7 +31,10 @@ std::vector<Vec3> PositionsOf(std::span<const Chain> chains);
 // Whether the view's normal is that of the construction view.
 bool FacesLikeConstructionView(ViewNumber view);
 
-// The direction of the construction view's normal as seen in `view`: degrees from 0 to below 360.
+// Degrees from the x axis, counter-clockwise, from 0 to below 360.
+double DirectionOf(Vec2 vector);
+
+// The direction of the construction view's normal as seen in `view`.
 double ConstructionPlaneAngle(ViewNumber view);
 
 }  // namespace zol

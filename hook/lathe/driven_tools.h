@@ -50,7 +50,7 @@ void WriteYAxisContours(const Picked& picked, CaptureBuffer& buffer, ValueOrder 
 // The same points with Y snapped, and one position for the two rims of a hole.
 void WriteYAxisHoles(const Picked& picked, CaptureBuffer& buffer, ValueOrder order);
 
-// The straight slots of the unit FET.
+// The straight slots of the unit FET. A line that one angle cannot describe fails the capture.
 void WriteFaceSlots(const Picked& picked, CaptureBuffer& buffer);      // R1 C Z R2
 void WriteCylinderSlots(const Picked& picked, CaptureBuffer& buffer);  // R C Z1 SPT-Y Z2
 

@@ -14,32 +14,55 @@ using enum EntityKind;
 // The marker of a line whose following arc is to become a corner radius.
 constexpr uint8_t kTransitionMarker = 12;
 
+// In view 1, without its depth.
+Vec3 Flat(Vec3 point) {
+  const Vec3 image = world_to_view(point, kTopView);
+  return {image.x, image.y};
+}
+
+Vec3 WayOf(const Piece& line) { return Flat(line.to) - Flat(line.from); }
+
 Line2 InTopView(const Piece& line) {
-  const Vec3 first = world_to_view(line.element.entity.first, kTopView);
-  const Vec3 second = world_to_view(line.element.entity.second, kTopView);
-  return {{first.x, first.y}, {second.x, second.y}};
+  const Vec3 from = Flat(line.from);
+  const Vec3 to = Flat(line.to);
+  return {{from.x, from.y}, {to.x, to.y}};
 }
 
 // As far as a drawing can tell: the shorter line leaves the direction of the longer by less than
 // the controls' resolution.
-bool AreParallel(const Line2& a, const Line2& b) {
-  const Vec3 u{a.second.x - a.first.x, a.second.y - a.first.y};
-  const Vec3 v{b.second.x - b.first.x, b.second.y - b.first.y};
-  const double longer = std::max(Length(u), Length(v));
-  return longer == 0 || Snap(Cross(u, v).z / longer) == 0;
+bool AreParallel(Vec3 a, Vec3 b) {
+  const double longer = std::max(Length(a), Length(b));
+  return longer == 0 || Snap(Cross(a, b).z / longer) == 0;
 }
 
-// If `pieces` begin with a marked line, an arc in one piece and a line that is not parallel to the
-// first: the sharp corner of the two lines, snapped in view 1.
+// Whether the arc is the one that a control cuts if it rounds the corner with the arc's radius.
+// `in` and `out` are the ways of the lines that lead to the corner and away from it.
+bool IsFillet(const Piece& arc, Vec3 in, Vec3 corner, Vec3 out) {
+  const Vec3 u = in * (1 / Length(in));
+  const Vec3 v = out * (1 / Length(out));
+  // A fillet touches the lines at its radius times the tangent of half the turn from the corner.
+  const double setback = arc.element.entity.radius * Length(v - u) / Length(v + u);
+
+  const Vec3 from = Flat(arc.from);
+  const Vec3 middle = Flat(MidpointOf(arc.element));
+  const Vec3 to = Flat(arc.to);
+  return Length(corner - u * setback - from) <= kDrawingTolerance &&
+         Length(corner + v * setback - to) <= kDrawingTolerance &&
+         (Cross(middle - from, to - middle).z > 0) == (Cross(u, v).z > 0);
+}
+
+// If `pieces` begin with a marked line, its fillet in one piece and a line that is not parallel to
+// the first: the sharp corner of the two lines, snapped in view 1.
 std::optional<Vec3> TransitionCorner(std::span<const Piece> pieces) {
   if (pieces.size() < 3 || pieces[0].element.entity.marker != kTransitionMarker ||
       !pieces[0].element.Is(kLine) || !pieces[1].element.Is(kArc) || !pieces[2].element.Is(kLine)) {
     return std::nullopt;
   }
-  const Line2 before = InTopView(pieces[0]);
-  const Line2 after = InTopView(pieces[2]);
-  if (AreParallel(before, after)) return std::nullopt;
-  const Vec2 corner = l_ints(before, after);
+  const Vec3 in = WayOf(pieces[0]);
+  const Vec3 out = WayOf(pieces[2]);
+  if (AreParallel(in, out)) return std::nullopt;
+  const Vec2 corner = l_ints(InTopView(pieces[0]), InTopView(pieces[2]));
+  if (!IsFillet(pieces[1], in, {corner.x, corner.y}, out)) return std::nullopt;
   return Vec3{Snap(corner.x), Snap(corner.y)};
 }
 

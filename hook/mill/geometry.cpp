@@ -39,9 +39,15 @@ void WriteMillContours(const Picked& picked, CaptureBuffer& buffer) {
 
 bool WriteIndex(CaptureBuffer& buffer) {
   const ViewMatrix view = get_view_matrix(constr_view_n);
-  if (Snap(view.x_axis.z) != 0) return false;
+  const double rise = Snap(view.y_axis.z);
+  if (Snap(view.x_axis.z) != 0 || rise < 0) return false;
+
+  // The normal of a level view has no direction. In any upright view it lies a quarter turn
+  // clockwise from the x axis.
+  const double rotation =
+      rise == 0 ? DirectionOf({view.x_axis.y, -view.x_axis.x}) : ConstructionPlaneAngle(kTopView);
   const double tilt = std::acos(std::clamp(view.normal.z, -1.0, 1.0)) * kDegreesPerRadian;
-  buffer.Append(keyword::kIndex, {ConstructionPlaneAngle(kTopView) + 90, tilt});
+  buffer.Append(keyword::kIndex, {rotation + 90, tilt});
   return true;
 }
 

@@ -13,7 +13,8 @@ void WriteMillPoints(const Picked& picked, CaptureBuffer& buffer);
 void WriteMillContours(const Picked& picked, CaptureBuffer& buffer);
 
 // The rotation of the table and its tilt, which bring the construction view under the spindle.
-// False, and no record, for a view that is tilted about two axes.
+// False, and no record, for a view that is tilted about two axes or stands on its head: the angles
+// would not agree with its coordinates.
 [[nodiscard]] bool WriteIndex(CaptureBuffer& buffer);
 
 }  // namespace zol

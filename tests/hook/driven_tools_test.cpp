@@ -200,5 +200,22 @@ TEST_F(DrivenTools, CylinderSlotsRunAlongTheAxis) {
   ExpectFailure("FET-ZC", slot, Enter("6"));
 }
 
+TEST_F(DrivenTools, ALineThatOneAngleCannotDescribeIsNoSlot) {
+  ExpectFailure("FET-XC", Line({0, 10, 5}, {0, 30, 5}));
+  ExpectFailure("FET-XC", Reversed(Line({0, 10, 0}, {0, 30, -0.011})));
+  ExpectFailure("FET-ZC", Line({-5, 0, 20}, {-25, 20, 0}), Enter("0"));
+  ExpectFailure("FET-ZC", Line({-5, 0, 20}, {-25, 0.011, 20}), Enter("0"));
+  ExpectFailure("FET-ZC", Line({-5, 0, 20}, {-25, 0, -20}), Enter("0"));
+  ExpectFailure("FET-ZC", Line({-5, 4, 3}, {-25, 8, 6}), Enter("3"));
+
+  // Each of these has its second end at another depth, and 0.009 beside the slot.
+  EXPECT_THAT(Contour("FET-XC", {Line({-1, 10, 0}, {-4, 30, 0.009})}),
+              ElementsAre("[LINIE] 10.000 0.000 1.000 30.000"));
+  EXPECT_THAT(Contour("FET-ZC", {Line({-5, 0, 20}, {-25, 0.009, 15})}, Enter("0")),
+              ElementsAre("[LINIE] 20.000 90.000 5.000 0.000 25.000"));
+  EXPECT_THAT(Contour("FET-ZC", {Line({-5, -3, 4}, {-25, -3.009, 8})}, Enter("3")),
+              ElementsAre("[LINIE] 4.000 90.000 5.000 3.000 25.000"));
+}
+
 }  // namespace
 }  // namespace zol

@@ -76,7 +76,12 @@ TEST_F(Mill, TheIndexRecordGivesRotationAndTiltOfTheConstructionView) {
   const Chains point = {{Point({})}};
   const double sin60 = std::sqrt(3.0) / 2;
   const std::pair<ViewMatrix, const char*> views[] = {
-      {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1.0000000001}}, "[INDEX] 90.000 0.000"},
+      {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1.0000000001}}, "[INDEX] 360.000 0.000"},
+      {{{1, 0, 0}, {0, 1, -1e-12}, {0, 1e-12, 1}}, "[INDEX] 360.000 0.000"},
+      {{{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}}, "[INDEX] 180.000 180.000"},
+      {{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}, "[INDEX] 90.000 0.000"},
+      {{{sin60, 0.5, 0}, {-0.5, sin60, 0}, {0, 0, 1}}, "[INDEX] 390.000 0.000"},
+      {{{sin60, 0.5, 0}, {0, 0, 1}, {0.5, -sin60, 0}}, "[INDEX] 390.000 90.000"},
       {{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, "[INDEX] 90.000 90.000"},
       {{{-1, 0, 0}, {0, -sin60, 0.5}, {0, 0.5, sin60}}, "[INDEX] 180.000 30.000"},
   };
@@ -86,9 +91,13 @@ TEST_F(Mill, TheIndexRecordGivesRotationAndTiltOfTheConstructionView) {
   }
   EXPECT_THAT(Capture("PUNKTE", Chains{}), IsEmpty());
 
-  host_.views[kOwnView] = {{0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}};
-  EXPECT_THAT(Capture("PUNKTE", point), ElementsAre("[PUNKT] 0.000 0.000 0.000"));
-  EXPECT_THAT(messages_, ElementsAre("Neigung um X und Y, Winkel sind falsch"));
+  const ViewMatrix tilted_twice = {{0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}};
+  const ViewMatrix on_its_head = {{1, 0, 0}, {0, sin60, -0.5}, {0, 0.5, sin60}};
+  for (const ViewMatrix& view : {tilted_twice, on_its_head}) {
+    host_.views[kOwnView] = view;
+    EXPECT_THAT(Capture("PUNKTE", point), ElementsAre("[PUNKT] 0.000 0.000 0.000"));
+    EXPECT_THAT(messages_, ElementsAre("Neigung um X und Y, Winkel sind falsch"));
+  }
   options().IndexOutput = false;
   Capture("PUNKTE", point);
   EXPECT_THAT(messages_, IsEmpty());

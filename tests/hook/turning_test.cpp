@@ -110,6 +110,43 @@ TEST_F(Turning, EveryOtherSequenceAfterAMarkedLineIsWrittenAsItIs) {
   }
 }
 
+TEST_F(Turning, OnlyTheFilletOfTheTwoLinesBecomesACornerRadius) {
+  options().Transitions = true;
+  const Entity marked = Marked(Line({0, 20}, {-20, 20}));
+  const Entity fillet = Arc({-20, 23}, 3, 270, -90);
+  const auto face_at = [](double x) { return Line({x, 23}, {x, 30}); };
+  const auto marked_at = [](double y) { return Marked(Line({0, y}, {-20, y})); };
+  const struct {
+    const char* what;
+    std::vector<Entity> chain;
+    const char* first_record;
+  } cases[] = {
+      {"a groove", {marked, Arc({-23, 20}, 3, 0, -180), Line({-26, 20}, {-46, 21})}, "[LINIE]"},
+      {"a bead with a fillet's ends", {marked, Arc({-23, 20}, 3, 0, 90), face_at(-23)}, "[LINIE]"},
+      {"a flatter arc",
+       {marked, Arc({-19, 24}, std::sqrt(17), 255.964, -61.928), face_at(-23)},
+       "[LINIE]"},
+      {"a line that runs back", {Reversed(marked), fillet, face_at(-23)}, "[LINIE]"},
+      {"the start off", {marked, Arc({-20, 23}, 3, 270.21, -90.21), face_at(-23)}, "[LINIE]"},
+      {"the end off", {marked, Arc({-20, 23}, 3, 270, -89.79), face_at(-23)}, "[LINIE]"},
+      {"both nearly on",
+       {marked_at(20.006), fillet, face_at(-23.006)},
+       "[UEBER] 40.012 -0.000 40.012 23.006 3.000"},
+      {"mirrored",
+       {marked, Arc({20, 23}, 3, 270, 90, kBottomView), face_at(-23)},
+       "[UEBER] 40.000 -0.000 40.000 23.000 3.000"},
+      // The corner lies 3 tan 15° = 0.804 beyond the marked line.
+      {"a taper of 30 degrees, to three decimals",
+       {marked, Arc({-20, 23}, 3, 270, -30), Line({-21.5, 20.402}, {-30.16, 25.402})},
+       "[UEBER] 40.000 -0.000 40.000 20.804 3.000"},
+  };
+  for (const auto& c : cases) {
+    const auto records = Turn({c.chain});
+    EXPECT_THAT(records.at(1), testing::StartsWith(c.first_record)) << c.what;
+    EXPECT_EQ(records.size(), records.at(1).starts_with("[UEBER]") ? 4 : 5) << c.what;
+  }
+}
+
 TEST_F(Turning, ASplineIsWalkedInStepsThatTheUserMustGive) {
   constr_view_n = kBottomView;
   const Entity spline = Spline({{0, 10}, {-12, 10}});
@@ -126,6 +163,18 @@ TEST_F(Turning, ASplineIsWalkedInStepsThatTheUserMustGive) {
 
 TEST_F(Turning, ASplineWalkEndsOnlyWhenAllThreeCoordinatesHaveArrived) {
   EXPECT_EQ(Turn({{Spline({{0, 1, 0}, {-2, 1, 0}, {-2, 1, 4}})}}, Enter("2")).size(), 2 + 3);
+}
+
+TEST_F(Turning, AClosedSplineMustNotCollapseIntoOneStep) {
+  const auto loop = [](double gap) { return Spline({{0, 1}, {-4, 1}, {-4, 4}, {0, 1 + gap}}); };
+  EXPECT_EQ(Turn({{loop(0)}}, Enter("4")).size(), 2 + 3);
+  EXPECT_EQ(Turn({{loop(0.002)}}, Enter("13")).size(), 2 + 1) << "an open one";
+
+  const std::pair<double, const char*> collapsing[] = {{0, "13"}, {0, "0.0004"}, {0.0009, "13"}};
+  for (const auto& [gap, step] : collapsing) {
+    EXPECT_THAT(Turn({{loop(gap)}}, Enter(step)), IsEmpty()) << gap << " " << step;
+    EXPECT_THAT(messages_, testing::Contains(kCaptureFailed));
+  }
 }
 
 TEST_F(Turning, ACaptureWithoutASoundResultWritesNothing) {
