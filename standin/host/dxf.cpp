@@ -102,7 +102,8 @@ class Reader {
     const double radius = records_.Number(kRadius);
     const double start = circle ? 0 : records_.Number(kStartAngle);
     const double end = circle ? kFullTurn : records_.Number(kEndAngle);
-    if (radius <= 0) return records_.Refuse("needs a positive radius");
+    if (radius == 0) return PassOver(" of radius 0");
+    if (radius < 0) return records_.Refuse("needs a positive radius");
     Add(MakeArc(Plane(), centre, radius, start, end));
   }
 

@@ -9,6 +9,10 @@ namespace {
 // No drawing means a length as short as this.
 constexpr double kNothing = 1e-9;
 
+// A segment that rises less than this above its chord is straight to a control, and its radius
+// might not fit into a row.
+constexpr double kLeastRise = 0.0005;
+
 Entity MakeEntity(EntityKind kind, Vec3 first, Vec3 second) {
   Entity entity;
   entity.kind = kind;
@@ -51,7 +55,7 @@ Entity MakeArc(const ViewMatrix& plane, Vec3 centre, double radius, double start
 Entity MakeSegment(const ViewMatrix& plane, Vec3 first, Vec3 second, double bulge) {
   const Vec3 chord = second - first;
   const double height = std::abs(bulge) * Length(chord) / 2;
-  if (!(height > kNothing)) return MakeLine(ToWorld(first, plane), ToWorld(second, plane));
+  if (!(height >= kLeastRise)) return MakeLine(ToWorld(first, plane), ToWorld(second, plane));
 
   const Vec3 to_centre = chord * 0.5 + Vec3{-chord.y, chord.x} * ((1 / bulge - bulge) / 4);
   Entity arc = ArcOfSweep(plane, Tidy(first + to_centre), Tidy(Length(to_centre)),

@@ -31,6 +31,16 @@ TEST(Dxf, EntitiesAreNumberedInFileOrderAndTheRestIsCounted) {
             "centre (2.000, 0.000, 7.000), radius 2.000\n");
 }
 
+TEST(Dxf, ArcsOfNoRadiusArePassedOverAndFlatSegmentsAreLines) {
+  // The segments rise 0.0000005, 0.00045 and 0.00055 above their chords.
+  const DxfReading reading =
+      ReadDxf(DxfOf("0 ARC 10 1 20 1 40 0 50 0 51 90 0 CIRCLE 10 1 20 1 40 0 0 LWPOLYLINE "
+                    "10 0 20 0 42 1e-8 10 100 20 0 42 -9e-6 10 200 20 0 42 -11e-6 10 300 20 0"));
+  EXPECT_EQ(reading.fault, "");
+  EXPECT_EQ(reading.passed_over, "1 ARC of radius 0, 1 CIRCLE of radius 0");
+  EXPECT_THAT(ListEntities(reading.drawing), testing::MatchesRegex("1 line.*2 line.*3 arc.*"));
+}
+
 TEST(Dxf, ArcsAreExactAtRightAngles) {
   const struct {
     const char* entity;
