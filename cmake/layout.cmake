@@ -9,6 +9,9 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/..")
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME standin)
 
+# The libraries exchange their files in this folder, and none of them makes it.
+install(DIRECTORY DESTINATION TMP COMPONENT product)
+
 # zol_place(TARGET FOLDER COMPONENT): builds and installs TARGET in C:\ZOL\FOLDER. COMPONENT is
 # `product` or `standin`.
 function(zol_place target folder component)

@@ -28,6 +28,7 @@ libraries_have_their_exports_and_need_no_runtime() {
   cmake --install build/windows --component product --prefix "$product" >/dev/null
   same "the product" "$(find "$product" -type f -printf '%P\n' | sort | xargs)" \
     "$(printf '%s\n' "${!exports[@]}" ZolPlatform.dll | sort | xargs)"
+  same "its empty folders" "$(find "$product" -type d -empty -printf '%P\n')" TMP
   for library in "${!exports[@]}"; do
     same "$library" "$(exports_of "$product/$library")" "${exports[$library]}"
   done
