@@ -18,6 +18,10 @@ Block SplitRows(std::span<const std::string> lines) {
   return block;
 }
 
+bool BeginsWithRow(std::span<const std::string> lines) {
+  return !lines.empty() && lines.front().size() == kRowColumns;
+}
+
 Block SplitBlock(std::string_view block_text) {
   return SplitRows(SplitLines(block_text.substr(0, block_text.rfind('\n') + 1)));
 }

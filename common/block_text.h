@@ -33,6 +33,9 @@ using Block = std::vector<Row>;
 Row SplitRow(std::string_view line);
 Block SplitRows(std::span<const std::string> lines);
 
+// Whether the first line has the length of a row, as that of every macro has.
+bool BeginsWithRow(std::span<const std::string> lines);
+
 // The rows of the lines that '\n' closes. Text after the last one is dropped.
 Block SplitBlock(std::string_view block_text);
 

@@ -29,11 +29,25 @@ void AppendMacro(const Lines& macro, int& unit_number, Lines& program) {
   }
 }
 
+bool HasUnitRow(const Lines& lines, const UnitSet& units) {
+  // Above these, every unit set has only tool rows and shape rows.
+  static constexpr UnitRange kUnitCodes{0x01, 0xA0};
+  return std::ranges::any_of(lines, [&](const std::string& line) {
+    const std::string code = SplitRow(line).code;
+    return code.ends_with("00") && kUnitCodes.Contains(UnitCode(code)) && !units.TemplateStop(code);
+  });
+}
+
 }  // namespace
 
 bool HoldsUnit(const Lines& template_lines, const UnitSet& units) {
-  return std::ranges::any_of(SplitRows(ReadTemplateRows(template_lines, units)),
-                             [](const Row& row) { return UnitCode(row.code) != 0; });
+  return HasUnitRow(ReadTemplateRows(template_lines, units), units);
+}
+
+bool IsWholeMacro(const Lines& macro, const UnitSet& units) {
+  const auto is_end_row = [](const std::string& line) { return line.starts_with(kEndRow); };
+  return BeginsWithRow(macro) && HasUnitRow(macro, units) &&
+         (std::ranges::any_of(macro, is_end_row) || SplitRow(macro.back()) == SeparatorRow());
 }
 
 Lines AssembleProgram(const ProgramSources& sources, const UnitSet& units) {

@@ -64,7 +64,7 @@ void DLG_BauLaden::OnZyklusLaden() {
   if (!path) return;
 
   if (const auto lines = ReadLines(*path)) {
-    if (!lines->empty() && lines->front().size() == kRowColumns) {
+    if (BeginsWithRow(*lines)) {
       Load({SplitRow(lines->front())}, std::span(*lines).subspan(1));
     } else {
       ShowMessage(hook().texts[Text::kWrongFormat]);

@@ -13,7 +13,7 @@ namespace {
 
 struct Program {
   Lines lines;
-  std::string missing;  // a line for each source that could not be had
+  std::string missing;  // a line for each source that could not be had whole
 };
 
 Lines FetchTemplate(const Hook& hook, int mode) {
@@ -32,11 +32,8 @@ Program Assemble(const Hook& hook, MacroPaths macros) {
   sources.head_template = FetchTemplate(hook, kMaterialUnitMode);
   if (!HoldsUnit(sources.head_template, units)) note(hook.texts[Text::kHeadUnitMissing]);
   for (const std::string& path : macros) {
-    if (auto lines = ReadLines(path)) {
-      sources.macros.push_back(std::move(*lines));
-    } else {
-      note(FillIn(hook.texts[Text::kFileNotRead], {path}));
-    }
+    const Lines& macro = sources.macros.emplace_back(ReadLines(path).value_or(Lines()));
+    if (!IsWholeMacro(macro, units)) note(FillIn(hook.texts[Text::kFileNotRead], {path}));
   }
   sources.end_template = FetchTemplate(hook, units.EndUnit.mode);
   if (!HoldsUnit(sources.end_template, units)) note(hook.texts[Text::kEndUnitMissing]);
@@ -105,8 +102,9 @@ bool OpenInEditor(const Hook& hook, MacroPaths macros) {
     ReportNotWritten(hook, editor.exchange_file);
     return false;
   }
-  StartProgram(editor.program, editor.exchange_file);
-  return true;
+  if (StartProgram(editor.program, editor.exchange_file)) return true;
+  ShowMessage(FillIn(hook.texts[Text::kEditorNotStarted], {editor.program}));
+  return false;
 }
 
 }  // namespace zol

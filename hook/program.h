@@ -12,7 +12,7 @@ namespace zol {
 
 using MacroPaths = std::span<const std::string>;
 
-// The texts of the program's rows. What cannot be read is left out.
+// The texts of the program's rows. What cannot be opened is left out; a damaged macro shows.
 std::vector<std::string> PreviewProgram(const Hook& hook, MacroPaths macros);
 
 // These two hand on a whole program or none. They return false if the user cancelled, or has been

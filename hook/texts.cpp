@@ -81,6 +81,7 @@ constexpr GermanText<Text> kGermanTexts[] = {
     {kEndUnitMissing, "Die Endeinheit des Programms fehlt!"},
     {kIndexUnitMissing, "Die Indexeinheit fehlt!"},
     {kNumberExpected, "Bitte eine Zahl eingeben."},
+    {kEditorNotStarted, "Der Editor %s konnte nicht gestartet werden!"},
 };
 
 constexpr GermanText<UnitWord> kGermanWords[] = {

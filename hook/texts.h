@@ -69,6 +69,7 @@ enum class Text {
   kEndUnitMissing,
   kIndexUnitMissing,
   kNumberExpected,
+  kEditorNotStarted,  // path
 
   // The names of the units. Each of these begins a run in the order of the unit codes.
   kPointUnitNames = 71,

@@ -5,7 +5,7 @@
 namespace zol {
 
 // Starts `program` on `file` and does not wait for it. Both are Windows paths.
-bool StartProgram(std::string_view program, std::string_view file);
+[[nodiscard]] bool StartProgram(std::string_view program, std::string_view file);
 
 // Whether a person types the standard input.
 bool InputIsTerminal();

@@ -26,6 +26,7 @@ void Fuzz(std::string_view input) {
     Require(merged.back() == SeparatorRow());
 
     const Lines macro = SplitLines(JoinWithEndRow(merged));
+    IsWholeMacro(lines, profile->Units);
     AssembleProgram({lines, {lines, macro}, lines}, profile->Units);
   }
 }

@@ -37,6 +37,31 @@ TEST(Assembly, ATemplateWithoutAUnitRowCountsAsMissing) {
   EXPECT_FALSE(HoldsUnit(InFull({"-", "0000|h", "5000|shape", "0100|0", "*"}), kProfileT32.Units));
 }
 
+TEST(Assembly, AMacroIsWholeIfItBeginsWithARowHoldsAUnitAndIsClosed) {
+  const std::string separator = Expand({"-"}, "");
+  const std::string unit = "2000|1";
+  const std::pair<ShortRows, bool> macros[] = {
+      {{"-", "0000|h", unit, "C000|shape", "-", "*"}, true},
+      {{"-", "0000|h", unit, "C000|shape", "-"}, true},
+      {{"0000|h", "", unit, "short", "*", "behind the end row"}, true},
+      {{"-", "0000|h", "0300|1     M CODE", "*"}, true},
+      {{}, false},
+      {{"\xEF\xBB\xBF" + separator, "0000|h", unit, "-", "*"}, false},
+      {{"Two lines", "of prose"}, false},
+      {{"-", "0000|h", "prose about a face", "ends in 1234", "-", "*"}, false},
+      {{"-", "0000|h", "B000|tool", "C000|shape", "-", "*"}, false},
+      {{"-", "0000|h", unit, "C000|shape"}, false},
+      {{"-", "0000|h", unit, " 1      PKT      30.0"}, false},
+      {{"-", "0000|h", unit, separator.substr(0, 134)}, false},
+  };
+  for (const ControlProfile* profile : {&kProfileT32, &kProfileTMA, &kProfileM32}) {
+    for (const auto& [rows, whole] : macros) {
+      EXPECT_EQ(IsWholeMacro(InFull(rows), profile->Units), whole) << testing::PrintToString(rows);
+    }
+  }
+  EXPECT_FALSE(IsWholeMacro(InFull({"-", "0000|h", "5000|shape", "-", "*"}), kProfileT32.Units));
+}
+
 TEST(Assembly, AFourDigitUnitNumberShiftsNoColumn) {
   const ProgramSources sources = {
       .macros = std::vector(1000, InFull({"0000|h", "2000|1     BOHREN", "-"})),

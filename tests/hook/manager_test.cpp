@@ -82,6 +82,21 @@ TEST_F(Manager, NothingIsHandedOnWhileAPartOfTheProgramIsMissing) {
   EXPECT_FALSE(PathExists(R"(C:\ZOL\TMP\TMP.T32)"));
 }
 
+TEST_F(Manager, ADamagedMacroIsPreviewedButNotHandedOn) {
+  Sandbox::Write(R"(C:\ZOL\T32\B.tba)", Expand({"-", "0000|header", "1000|1     B"}));
+  EXPECT_EQ(UnitsAfter(all_ + "click Zusammen\nclick Editor\n"), "ABC");
+  const std::string named = R"(Die Datei C:\ZOL\T32\B.tba konnte nicht gelesen werden!)";
+  EXPECT_THAT(messages_, ElementsAre(named, named));
+  EXPECT_FALSE(PathExists(R"(C:\ZOL\TMP\TMP.T32)"));
+}
+
+TEST_F(Manager, ItKeepsTheSelectionWhenTheEditorCannotBeStarted) {
+  const std::string editor = R"(C:\ZOL\Edit\ZolProgEditT.exe)";
+  Sandbox::Write(editor, "no program");
+  EXPECT_EQ(UnitsAfter(all_ + "click Editor\n"), "ABC");
+  EXPECT_THAT(messages_, ElementsAre("Der Editor " + editor + " konnte nicht gestartet werden!"));
+}
+
 TEST_F(Manager, ItStaysOpenWhenTheProgramCannotBeWritten) {
   MakeFolder(R"(C:\ZOL\TMP\TMP.T32)");
   MakeFolder(R"(C:\P\4711.t3m)");
