@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "common/companions.h"
+#include "tests/convert/programs.h"
 #include "tests/support/sandbox.h"
 #include "tests/system/failing_calls.h"
 #include "tests/system/loaded_hook.h"
@@ -31,7 +33,7 @@ struct Outcome {
 };
 
 // All that the user keeps lies in one folder.
-Outcome Attempt(const Job& job, int failing_operation) {
+Outcome Attempt(const Job& job, int failing_operation, const std::string& format = "JQ (MAD)") {
   const Sandbox sandbox;
   const std::string folder = R"(C:\ZOL\)" + job.control + "\\";
   Sandbox::Write(R"(C:\ZOL\chook.)" + job.control, "[Maschinen]\nA|" + folder + "\n");
@@ -44,10 +46,10 @@ Outcome Attempt(const Job& job, int failing_operation) {
   Outcome outcome{.before = Sandbox::Files(folder)};
 
   // This user gives up at the first complaint, or when a macro is not in the list.
-  Terminal script = ScriptTerminal(
-      "",
-      "click Zyklus neu\n" + job.picking + "click Ok, Weiter\nfile " + job.macro +
-          "\nclick Verwalten\nopen 19011 0\nclick Zusammen\nclick JQ (MAD)\nclick OK\nescape\n");
+  Terminal script =
+      ScriptTerminal("", "click Zyklus neu\n" + job.picking + "click Ok, Weiter\nfile " +
+                             job.macro + "\nclick Verwalten\nopen 19011 0\nclick Zusammen\nclick " +
+                             format + "\nclick OK\nescape\n");
   Terminal user{.interactive = true};
   user.read_line = [&] { return outcome.told ? "escape" : script.read_line(); };
   user.write = [&](std::string_view text) {
@@ -71,6 +73,9 @@ TEST_P(Faults, TheUserIsToldOrTheResultIsWholeAndNothingIsDamaged) {
   const Outcome whole = Attempt(job, 0);
   ASSERT_FALSE(whole.told);
   ASSERT_EQ(whole.after.size(), job.earlier_files ? 3 : 2);
+  // The stand-in for this converter leaves the encoder's file as it is.
+  const std::string whole_program = Attempt(job, 0, "Cimco (MZK)").after.at(job.program);
+  ASSERT_THAT(whole_program.substr(250), testing::ContainsRegex(" END.{120}0[45]00\n$"));
 
   std::set<std::string> failed_operations;
   for (int n = 1;; ++n) {
@@ -79,13 +84,13 @@ TEST_P(Faults, TheUserIsToldOrTheResultIsWholeAndNothingIsDamaged) {
     failed_operations.insert(outcome.failed_operation);
     SCOPED_TRACE("operation " + std::to_string(n) + ", " + outcome.failed_operation);
 
-    // The encoder's file is whole if its text ends with the end unit's row. It may stay behind.
+    // The encoder's file may stay behind.
     Files& after = outcome.after;
     const bool converted =
         after.contains("4711.mad") && after["4711.mad"] == whole.after.at("4711.mad");
     if (after.contains(job.program)) {
       const std::string& program = after[job.program];
-      EXPECT_TRUE(program.ends_with("00\n") || program == outcome.before[job.program]);
+      EXPECT_TRUE(program == whole_program || program == outcome.before[job.program]);
     } else {
       EXPECT_TRUE(converted || !job.earlier_files);
     }
@@ -109,6 +114,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Job{"T32", "examples/shaft.dxf", kTurning, "a.tba", "4711.t3m", true},
                     Job{"M32", "examples/plate.dxf", kDrilling, "a.mba", "4711.m3m", false}),
     [](const auto& job) { return job.param.control; });
+
+TEST(Rollback, AnEarlierMadFileThatCannotBeMovedBackIsKeptAndNamed) {
+  int stranded = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("from rename " + std::to_string(n));
+    const Sandbox sandbox;
+    const std::string program = ProgramHeader(252, "AB") + Counting(100);
+    Sandbox::Write(R"(C:\NC\1.PBD)", program);
+    Sandbox::Write(R"(C:\NC\1.mad)", "earlier");
+    Sandbox::Write(R"(C:\NC\1.madBAK)", "older");
+
+    const Library converter = Library::Load(R"(C:\ZOL\KONVERT\ZolMadConv.dll)").value();
+    const ScriptedUser user;
+    FailRenamesFrom(n);
+    converter.Find<ConverterEntry>("Maz2MadStart")(R"(C:\NC\1.PBD)", "Matrix_M");
+    if (StopFailing().empty()) break;
+
+    EXPECT_EQ(Sandbox::Read(R"(C:\NC\1.PBD)"), program);
+    EXPECT_EQ(Sandbox::Read(R"(C:\NC\1.madBAK)"), "older");
+    ASSERT_EQ(user.messages().size(), 1);
+    if (Sandbox::Read(R"(C:\NC\1.mad)") == "earlier") continue;
+    const std::string message = user.messages().front();
+    EXPECT_EQ(Sandbox::Read(message.substr(message.rfind(' ') + 1)), "earlier") << message;
+    ++stranded;
+  }
+  EXPECT_EQ(stranded, 2) << "before the new file has its name, and after";
+}
 
 }  // namespace
 }  // namespace zol
