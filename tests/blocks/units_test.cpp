@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "common/companions.h"
 #include "platform/files.h"
 #include "platform/library.h"
@@ -19,6 +21,33 @@ std::string At(std::string code, std::initializer_list<std::pair<size_t, const c
   std::string row;
   for (const auto& [column, text] : texts) row.append(column - row.size(), ' ').append(text);
   return code.append("|").append(row);
+}
+
+// Each value begins in the column of a caption of the header above it. A single blank does not end
+// a value.
+void ExpectValuesUnderCaptions(const ShortRows& rows) {
+  // These have no caption: a row's number and name, a tool's side and suffix.
+  const std::set<size_t> number_and_name = {1, 6, 7};
+  std::map<std::string, std::set<size_t>> of_tools = {
+      {"0400", {29, 65}},     {"0600", {15, 27, 40}},
+      {"0800", {15, 27, 40}}, {"1100", {35, 48, 71, 84}},
+      {"1400", {35, 48}},     {"1500", {103}},
+      {"B000", {15}},         {"B100", {15, 29}},
+      {"B200", {15, 29}},     {"B400", {15, 29}},
+  };
+  std::string header;
+  for (const std::string& row : rows) {
+    if (row == "-" || row == "*") continue;
+    const std::string code = row.substr(0, 4);
+    const std::string text = row.substr(5);
+    if (code == "0000") header = " " + text + std::string(131, ' ');
+    for (size_t column = text.find_first_not_of(' '); code != "0000" && column < text.size();
+         column = text.find_first_not_of(' ', text.find("  ", column))) {
+      const bool captioned = header.at(column) == ' ' && header.at(column + 1) != ' ';
+      EXPECT_TRUE(captioned || number_and_name.contains(column) || of_tools[code].contains(column))
+          << "column " << column << " of " << row;
+    }
+  }
 }
 
 class Units : public testing::Test {
@@ -70,6 +99,7 @@ TEST_F(Units, EachButtonWritesTheWholeTemplateOfItsUnit) {
       EXPECT_THAT(ShortRows(rows.begin(), rows.end() - 1),
                   testing::Each(testing::MatchesRegex("-|[0-9A-F]{4}\\|.*")));
       EXPECT_EQ(rows.back(), "*");
+      ExpectValuesUnderCaptions(rows);
     }
   }
 }
@@ -113,6 +143,13 @@ TEST_F(Units, HeadAndEndUnitsComeWithoutADialog) {
   EXPECT_EQ(Call(Load("TMA"), "BauRove", 5), 0);
   EXPECT_EQ(Call(Load("T32"), "Baustein", 5), 0);
   EXPECT_EQ(Call(Load("T32"), "Baustein", 12), 0);
+}
+
+TEST_F(Units, TheHeadUnitsHaveTheirValuesUnderTheirCaptions) {
+  for (const char* control : {"T32", "TMA"}) {
+    EXPECT_EQ(Call(Load(control), "BauRove", 1), 1);
+    ExpectValuesUnderCaptions(Shorten(Sandbox::Read(kLatheTemplateFile)));
+  }
 }
 
 TEST_F(Units, TheLastWriteResultLastsForOneLoad) {

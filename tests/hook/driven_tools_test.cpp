@@ -177,6 +177,31 @@ TEST_F(DrivenTools, YAxisContoursLieInTheConstructionPlane) {
                           "[LINKS] 12.500 -21.651 -5.000 -0.000 -5.000 25.000 0.000"));
 }
 
+TEST_F(DrivenTools, ASlopingContourTakesItsLevelFromOneEnd) {
+  // Both y and z rise from 10 to 16, over a length of 9.
+  const Entity line = Line({0, 10, 10}, {-3, 16, 16});
+  const Entity spline = Spline({line.record.first, line.record.second});
+  const struct {
+    const char* keyword;
+    double plane;
+    std::vector<std::string> levels;  // of the line, the reversed line and the spline's two steps
+  } cases[] = {
+      {"KT-ZC", 0, {"10.000", "10.000", "10.000", "13.000"}},
+      {"KT-ZY", 0, {"10.000", "10.000", "13.000", "16.000"}},
+      {"KT-ZY", 45, {"22.627", "22.627", "18.385", "22.627"}},
+  };
+  for (const auto& c : cases) {
+    TurnPlaneTo(c.plane);
+    std::vector<std::string> levels;
+    for (const Entity& entity : {line, Reversed(line), spline}) {
+      for (const std::string& record : Contour(c.keyword, {entity}, Enter("4.5"))) {
+        levels.push_back(record.substr(record.find(' ') + 1, 6));
+      }
+    }
+    EXPECT_EQ(levels, c.levels) << c.keyword << " at " << c.plane;
+  }
+}
+
 TEST_F(DrivenTools, FaceSlotsAreTwoRadiiAtOneAngle) {
   const Entity slot = Line({4, 0, 10}, {4, 0, 30});
   EXPECT_THAT(

@@ -77,6 +77,12 @@ TEST_F(Merge, TheRadiusAfterARadialLineBecomesTheStartCornerOfTheNextRow) {
       "5000| 3      LIN                                    X4        Z4"));
 }
 
+TEST_F(Merge, ACornerRadiusStaysInItsChain) {
+  EXPECT_EQ(Under("1000", "AUS", InChain("[UEBER]\nx1 z1 x2 z1 r1 \n") +
+                                 InChain("[LINIE]\nx3 z3 x3 z4 \n")).back(),
+      "5000| 1      LIN                                    X3        Z4");
+}
+
 TEST_F(Merge, EachOtherLatheUnitHasItsCodeAndItsColumns) {
   const std::string segment = "| 1                         V1        V2        V3        V4";
   const std::string depths =  "| 1                                   V2                  V4";

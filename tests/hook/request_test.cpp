@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "hook/record_reader.h"
 #include "tests/hook/hook_test.h"
 
 namespace zol {
@@ -5,6 +8,91 @@ namespace {
 
 using namespace fake;
 using Request = HookTest;
+
+// The keyword that each of these units requests, and the code of the shape rows that it gets.
+struct Route {
+  std::vector<UnitRange> units;
+  std::string_view side;  // empty for any
+  std::string keyword;
+  std::string row_code;
+};
+
+// clang-format off
+const std::vector<Route> kT32Routes = {
+    {{0x02},               "",    "DREHEN", "4000"},
+    {{0x10, 0x11},         "",    "DREHEN", "5000"},
+    {{0x12},               "",    "FAS",    "5100"},
+    {{0x13},               "",    "SCH",    "5200"},
+    {{0x14},               "",    "GEW",    "5300"},
+    {{0x15},               "",    "EST",    "5400"},
+    {{0x16, 0x17},         "",    "TBO",    "5500"},
+    {{{0x20, 0x22}, 0x28}, "PLA", "PT-XC",  "6000"},
+    {{{0x20, 0x22}, 0x28}, "AUS", "PT-ZC",  "6000"},
+    {{0x23},               "PLA", "FET-XC", "6100"},
+    {{0x23},               "AUS", "FET-ZC", "6100"},
+    {{0x24, 0x25, 0x26},   "PLA", "KT-XC",  "6200"},
+    {{0x24, 0x25, 0x26},   "AUS", "KT-ZC",  "6200"},
+};
+
+const std::vector<UnitRange> kPointUnits = {UnitRange(0x20, 0x2B)};
+const std::vector<UnitRange> kContourUnits = {{0x40, 0x44}, {0x50, 0x53}, {0x60, 0x66}};
+
+const std::vector<Route> kMatrixRoutes = {
+    {{0x10},        "",   "DREHEN", "B800"},
+    {{0x30, 0x31},  "",   "DREHEN", "A800"},
+    {{0x32},        "",   "FAS",    "A900"},
+    {{0x33},        "",   "SCH",    "AA00"},
+    {{0x34},        "",   "GEW",    "AB00"},
+    {{0x35},        "",   "EST",    "AC00"},
+    {{0x36, 0x37},  "",   "T.BOH",  "AD00"},
+    {kPointUnits,   "ZC", "PT-ZC",  "B802"},
+    {kPointUnits,   "XC", "PT-XC",  "B902"},
+    {kPointUnits,   "ZY", "PT-ZY",  "BA02"},
+    {kPointUnits,   "XY", "PT-XC",  "BB02"},
+    {kContourUnits, "ZC", "KT-ZC",  "C802"},
+    {kContourUnits, "XC", "KT-XC",  "C902"},
+    {kContourUnits, "ZY", "KT-ZY",  "CA02"},
+    {kContourUnits, "XY", "KT-XC",  "CB02"},
+};
+
+const std::vector<Route> kMillRoutes = {
+    {kPointUnits,                            "", "PUNKTE", "C000"},
+    {{{0x40, 0x42}, 0x50, 0x51, 0x66},       "", "LINIE1", "C200"},
+    {{0x43, 0x44, 0x52, 0x53, {0x60, 0x65}}, "", "LINIE2", "C200"},
+};
+// clang-format on
+
+Route RouteOf(const std::vector<Route>& routes, int code, std::string_view side) {
+  for (const Route& route : routes) {
+    for (const UnitRange units : route.units) {
+      if (units.Contains(code) && (route.side.empty() || route.side == side)) return route;
+    }
+  }
+  return {};
+}
+
+TEST_F(Request, EveryUnitOnEverySideHasItsKeywordAndItsShapeRowCode) {
+  const Results line = ReadResults("[START KETTE 1]\n[LINIE]\nv1 v2 v3 v4 v5 v6 \n");
+  for (const auto& [profile, routes] : {std::pair{&kProfileT32, &kT32Routes},
+                                        {&kProfileT64, &kT32Routes},
+                                        {&kProfileTMA, &kMatrixRoutes},
+                                        {&kProfileM32, &kMillRoutes},
+                                        {&kProfileMSM, &kMillRoutes}}) {
+    Use(*profile);
+    for (int code = 0; code <= 0xFF; ++code) {
+      char row_code[8];
+      std::snprintf(row_code, sizeof row_code, "%02X00", code);
+      for (const std::string side : {"AUS", "INN", "PLA", "XC", "XY", "ZC", "ZY"}) {
+        SCOPED_TRACE(std::string(profile->ControlName) + " " + row_code + " " + side);
+        const Route route = RouteOf(*routes, code, side);
+        EXPECT_EQ(RequestKeyword({code, side}, profile->Units), route.keyword);
+        if (route.keyword.empty()) continue;
+        options().side_code = side;
+        EXPECT_EQ(profile->Merge(hook(), {MakeRow("", row_code)}, line).at(1).code, route.row_code);
+      }
+    }
+  }
+}
 
 TEST_F(Request, EachKeywordRunsItsSelectionUnderItsOwnNameLineAndFlag) {
   const std::string chain = "chain: Konturen wählen";

@@ -67,6 +67,8 @@ TEST_F(Turning, RepeatsAreDroppedButSharedEdgesAndDifferentArcsAreNot) {
               ElementsAre("(1", record, "1)", "(2", "2)"));
   EXPECT_THAT(Turn({{edge}, {edge, Line({-1, 1}, {-1, 2})}}),
               ElementsAre("(1", record, "1)", "(2", record, testing::_, "2)"));
+  EXPECT_THAT(Turn({{edge}, {Arc({1, 1}, 1, 90, 90), edge}}),
+              ElementsAre("(1", record, "1)", "(2", testing::_, record, "2)"));
 
   const Entity upper = Arc({-5, 10}, 5, 0, 180);
   Entity lower = Arc({-5, 10}, 5, 0, -180);
@@ -77,7 +79,7 @@ TEST_F(Turning, RepeatsAreDroppedButSharedEdgesAndDifferentArcsAreNot) {
 }
 
 TEST_F(Turning, MarkedLinesTakeTheFollowingArcsAsCornerRadii) {
-  const Chains contour = {{Marked(Line({0.0002, 5}, {0.0002, 13})), Arc({-2, 13}, 2, 0, 90),
+  const Chains contour = {{Marked(Line({-0.0002, 5}, {-0.0002, 13})), Arc({-2, 13}, 2, 0, 90),
                            Marked(Line({-2, 15}, {-27, 15})), Reversed(Arc({-27, 18}, 3, 180, 90)),
                            Line({-30, 18}, {-30, 25})}};
   EXPECT_EQ(Turn(contour).size(), 7) << "without the option";
@@ -126,12 +128,20 @@ TEST_F(Turning, OnlyTheFilletOfTheTwoLinesBecomesACornerRadius) {
       {"a flatter arc",
        {marked, Arc({-19, 24}, std::sqrt(17), 255.964, -61.928), face_at(-23)},
        "[LINIE]"},
+      {"a hairpin between slanted parallels",
+       {Marked(Line({0, 5}, {-20, 20})), Arc({-18.2, 22.4}, 3, 233.130, -180),
+        Line({-16.4, 24.8}, {3.6, 9.8004})},
+       "[LINIE]"},
       {"a line that runs back", {Reversed(marked), fillet, face_at(-23)}, "[LINIE]"},
       {"the start off", {marked, Arc({-20, 23}, 3, 270.21, -90.21), face_at(-23)}, "[LINIE]"},
       {"the end off", {marked, Arc({-20, 23}, 3, 270, -89.79), face_at(-23)}, "[LINIE]"},
       {"both nearly on",
        {marked_at(20.006), fillet, face_at(-23.006)},
        "[UEBER] 40.012 -0.000 40.012 23.006 3.000"},
+      {"a corner that is snapped to the axis",
+       {Marked(Line({0, -0.0002}, {-20, -0.0002})), Arc({-20, 3}, 3, 270, -90),
+        Line({-23, 3}, {-23, 9})},
+       "[UEBER] 0.000 -0.000 0.000 23.000 3.000"},
       {"mirrored",
        {marked, Arc({20, 23}, 3, 270, 90, kBottomView), face_at(-23)},
        "[UEBER] 40.000 -0.000 40.000 23.000 3.000"},
@@ -192,14 +202,18 @@ TEST_F(Turning, ACaptureWithoutASoundResultWritesNothing) {
 
 TEST_F(Turning, PointsPairUpAcrossChains) {
   const Chains pair = {{Point({-2, 38}), Arc({0, 0}, 1, 0, 90)}, {Point({0, 40}), Point({9, 9})}};
-  const std::pair<const char*, const char*> cases[] = {
-      {"FAS", "[LINIE] 76.000 2.000 80.000 -0.000"},
-      {"EST", "[LINIE] 76.000 2.000 80.000 -0.000"},
-      {"SCH", "[LINIE] 76.000 -2.000 80.000 0.000"},
-      {"TBO", "[LINIE] 0.000 2.000 0.000 -0.000"},
-  };
-  for (const auto& [keyword, record] : cases) {
-    EXPECT_THAT(Capture(keyword, pair), ElementsAre(record));
+  for (const auto& [profile, drilling] :
+       {std::pair{&kProfileT32, "TBO"}, {&kProfileTMA, "T.BOH"}}) {
+    Use(*profile);
+    const std::pair<const char*, const char*> cases[] = {
+        {"FAS", "[LINIE] 76.000 2.000 80.000 -0.000"},
+        {"EST", "[LINIE] 76.000 2.000 80.000 -0.000"},
+        {"SCH", "[LINIE] 76.000 -2.000 80.000 0.000"},
+        {drilling, "[LINIE] 0.000 2.000 0.000 -0.000"},
+    };
+    for (const auto& [keyword, record] : cases) {
+      EXPECT_THAT(Capture(keyword, pair), ElementsAre(record)) << profile->ControlName;
+    }
   }
 }
 
@@ -212,9 +226,12 @@ TEST_F(Turning, APointPickedTwiceLosesNoPair) {
 
 TEST_F(Turning, AThreadTakesOnlyLines) {
   const Entity line = Line({-20, 8}, {2, 8});
-  EXPECT_THAT(
-      Capture("GEW", Chains{{Reversed(line), Arc({0, 0}, 1, 0, 90), Spline({{}, {1}})}, {line}}),
-      ElementsAre("(1", "[LINIE] 16.000 -2.000 16.000 20.000", "1)", "(2", "2)"));
+  for (const ControlProfile* profile : {&kProfileT32, &kProfileTMA}) {
+    Use(*profile);
+    EXPECT_THAT(
+        Capture("GEW", Chains{{Reversed(line), Arc({0, 0}, 1, 0, 90), Spline({{}, {1}})}, {line}}),
+        ElementsAre("(1", "[LINIE] 16.000 -2.000 16.000 20.000", "1)", "(2", "2)"));
+  }
 }
 
 }  // namespace
