@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bench/measure.h"
-#include "hook/program.h"
+#include "hook/program/program.h"
 #include "platform/files.h"
 #include "tests/support/profiles.h"
 #include "tests/support/rows.h"

@@ -1,7 +1,7 @@
 #include "hook/session.h"
 
-#include "hook/request.h"
-#include "hook/result_dialog.h"
+#include "hook/capture/request.h"
+#include "hook/macro/result_dialog.h"
 #include "platform/files.h"
 #include "platform/front_end.h"
 

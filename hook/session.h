@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hook/hook.h"
+#include "hook/core/hook.h"
 
 namespace zol {
 

@@ -1,6 +1,6 @@
 #include "hook/lathe/block_dialog.h"
 
-#include "hook/block_dialog.h"
+#include "hook/macro/block_dialog.h"
 
 namespace zol {
 namespace {

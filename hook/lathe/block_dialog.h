@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "hook/hook.h"
+#include "hook/core/hook.h"
 
 namespace zol {
 

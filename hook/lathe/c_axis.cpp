@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hook/views.h"
+#include "hook/capture/views.h"
 
 namespace zol {
 namespace {

@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "hook/capture/previous.h"
+#include "hook/capture/views.h"
 #include "hook/lathe/c_axis.h"
 #include "hook/lathe/driven_tools.h"
-#include "hook/previous.h"
-#include "hook/views.h"
 
 namespace zol {
 namespace {

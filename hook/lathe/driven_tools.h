@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "hook/selection.h"
+#include "hook/capture/selection.h"
 
 namespace zol {
 

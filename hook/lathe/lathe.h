@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "hook/control_profile.h"
-#include "hook/selection.h"
+#include "hook/capture/selection.h"
+#include "hook/core/control_profile.h"
 
 namespace zol {
 

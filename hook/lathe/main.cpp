@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/companions.h"
-#include "hook/chaining.h"
-#include "hook/input_dialog.h"
+#include "hook/capture/chaining.h"
+#include "hook/capture/input_dialog.h"
 #include "hook/lathe/driven_tools.h"
 #include "hook/lathe/lathe.h"
 #include "hook/lathe/turning.h"

@@ -1,4 +1,4 @@
-#include "hook/hook.h"
+#include "hook/core/hook.h"
 #include "hook/lathe/lathe.h"
 #include "hook/lathe/shapes.h"
 

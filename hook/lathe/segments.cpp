@@ -1,6 +1,6 @@
-#include "hook/contour.h"
+#include "hook/capture/contour.h"
+#include "hook/capture/views.h"
 #include "hook/lathe/turning.h"
-#include "hook/views.h"
 
 namespace zol {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "hook/record_reader.h"
-#include "hook/shape_rows.h"
+#include "hook/macro/record_reader.h"
+#include "hook/macro/shape_rows.h"
 
 namespace zol {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "hook/contour.h"
+#include "hook/capture/contour.h"
+#include "hook/capture/views.h"
 #include "hook/lathe/c_axis.h"
 #include "hook/lathe/driven_tools.h"
-#include "hook/views.h"
 
 namespace zol {
 namespace {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "hook/selection.h"
+#include "hook/capture/selection.h"
 
 namespace zol {
 

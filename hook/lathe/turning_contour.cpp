@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hook/contour.h"
+#include "hook/capture/contour.h"
+#include "hook/capture/views.h"
 #include "hook/lathe/lathe.h"
 #include "hook/lathe/turning.h"
-#include "hook/views.h"
 
 namespace zol {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "hook/core/milling_units.h"
 #include "hook/lathe/lathe.h"
-#include "hook/milling_units.h"
 
 namespace zol::matrix_t {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "hook/block_dialog.h"
+#include "hook/macro/block_dialog.h"
 
 namespace zol {
 

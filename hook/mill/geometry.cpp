@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hook/contour.h"
-#include "hook/previous.h"
-#include "hook/views.h"
+#include "hook/capture/contour.h"
+#include "hook/capture/previous.h"
+#include "hook/capture/views.h"
 
 namespace zol {
 namespace {

@@ -1,7 +1,7 @@
 // The mills' selections, and the frame in which they run.
 
 #include "common/companions.h"
-#include "hook/chaining.h"
+#include "hook/capture/chaining.h"
 #include "hook/mill/geometry.h"
 #include "hook/mill/mill.h"
 #include "hook/mill/option_file.h"

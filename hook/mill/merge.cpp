@@ -1,8 +1,8 @@
 #include "common/companions.h"
-#include "hook/launchers.h"
+#include "hook/core/launchers.h"
+#include "hook/core/milling_units.h"
+#include "hook/macro/shape_rows.h"
 #include "hook/mill/mill.h"
-#include "hook/milling_units.h"
-#include "hook/shape_rows.h"
 #include "platform/files.h"
 #include "platform/front_end.h"
 

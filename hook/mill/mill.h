@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "hook/control_profile.h"
-#include "hook/record_reader.h"
-#include "hook/selection.h"
+#include "hook/capture/selection.h"
+#include "hook/core/control_profile.h"
+#include "hook/macro/record_reader.h"
 
 namespace zol {
 

@@ -1,5 +1,5 @@
+#include "hook/core/milling_units.h"
 #include "hook/mill/mill.h"
-#include "hook/milling_units.h"
 
 namespace zol::mill {
 namespace {

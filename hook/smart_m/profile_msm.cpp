@@ -1,9 +1,9 @@
 // The Smart M is a mill on which the user also says what kind of machine does the indexing: HCN,
 // whose table turns, or VRX, whose table turns and tilts.
 
+#include "hook/macro/shape_rows.h"
 #include "hook/mill/block_dialog.h"
 #include "hook/mill/mill.h"
-#include "hook/shape_rows.h"
 
 namespace zol {
 namespace {

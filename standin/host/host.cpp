@@ -3,8 +3,8 @@
 #include <numbers>
 #include <utility>
 
-#include "standin/host/exact.h"
-#include "standin/host/picker.h"
+#include "standin/host/drawing/exact.h"
+#include "standin/host/picking/picker.h"
 
 namespace zol {
 namespace {

@@ -6,10 +6,10 @@
 #include "platform/files.h"
 #include "platform/library.h"
 #include "standin/host/command_line.h"
-#include "standin/host/console_picker.h"
 #include "standin/host/control_dialog.h"
-#include "standin/host/dxf.h"
-#include "standin/host/window_picker.h"
+#include "standin/host/drawing/dxf.h"
+#include "standin/host/picking/console_picker.h"
+#include "standin/host/window/window_picker.h"
 
 namespace zol {
 namespace {

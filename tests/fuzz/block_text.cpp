@@ -1,8 +1,8 @@
 // The input is a macro, a template and a result file in one: each reader takes from it what it
 // understands. It goes through the three merges and the assembly.
 
-#include "hook/assembly.h"
-#include "hook/record_reader.h"
+#include "hook/macro/record_reader.h"
+#include "hook/program/assembly.h"
 #include "hook/session.h"
 #include "platform/text.h"
 #include "tests/fuzz/fuzz.h"

@@ -1,7 +1,7 @@
 // The input is the settings file, the machine list and the option file in one.
 
+#include "hook/program/target_path_dialog.h"
 #include "hook/session.h"
-#include "hook/target_path_dialog.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/support/profiles.h"
 #include "tests/support/sandbox.h"

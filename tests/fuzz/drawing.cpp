@@ -1,7 +1,7 @@
 // The input is a DXF file. If it is accepted, its entities are followed and walked along.
 
-#include "standin/host/dxf.h"
-#include "standin/host/follower.h"
+#include "standin/host/drawing/dxf.h"
+#include "standin/host/picking/follower.h"
 #include "tests/fuzz/fuzz.h"
 
 namespace zol {

@@ -1,4 +1,4 @@
-#include "hook/assembly.h"
+#include "hook/program/assembly.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "hook/result_dialog.h"
+#include "hook/macro/result_dialog.h"
 #include "tests/hook/hook_test.h"
 
 namespace zol {

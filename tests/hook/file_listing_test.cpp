@@ -1,4 +1,4 @@
-#include "hook/file_listing.h"
+#include "hook/program/file_listing.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hook/request.h"
+#include "hook/capture/request.h"
 #include "hook/session.h"
 #include "platform/files.h"
 #include "tests/hook/fake_host.h"

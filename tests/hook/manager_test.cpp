@@ -1,5 +1,5 @@
-#include "hook/manager_dialog.h"
-#include "hook/target_path_dialog.h"
+#include "hook/program/manager_dialog.h"
+#include "hook/program/target_path_dialog.h"
 #include "tests/hook/hook_test.h"
 
 namespace zol {

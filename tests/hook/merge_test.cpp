@@ -1,4 +1,4 @@
-#include "hook/record_reader.h"
+#include "hook/macro/record_reader.h"
 #include "tests/hook/hook_test.h"
 
 namespace zol {

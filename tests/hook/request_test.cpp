@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "hook/record_reader.h"
+#include "hook/macro/record_reader.h"
 #include "tests/hook/hook_test.h"
 
 namespace zol {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "standin/host/console_picker.h"
+#include "standin/host/picking/console_picker.h"
 #include "tests/standin/drawings.h"
 #include "tests/support/sandbox.h"
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "standin/host/dxf.h"
+#include "standin/host/drawing/dxf.h"
 
 namespace zol {
 

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "standin/host/listing.h"
+#include "standin/host/picking/listing.h"
 #include "tests/standin/drawings.h"
 
 namespace zol {

@@ -1,8 +1,8 @@
-#include "standin/host/pick_dialog.h"
+#include "standin/host/window/pick_dialog.h"
 
 #include <gmock/gmock.h>
 
-#include "standin/host/listing.h"
+#include "standin/host/picking/listing.h"
 #include "tests/standin/drawings.h"
 #include "tests/support/sandbox.h"
 

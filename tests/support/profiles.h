@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hook/control_profile.h"
+#include "hook/core/control_profile.h"
 
 namespace zol {
 

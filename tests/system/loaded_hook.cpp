@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "standin/host/console_picker.h"
-#include "standin/host/dxf.h"
+#include "standin/host/drawing/dxf.h"
+#include "standin/host/picking/console_picker.h"
 
 namespace zol {
 
